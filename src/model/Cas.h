@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// Times are fractions of a day. Their text is H:MM:SS with unpadded hours,
+// rounded to the nearest second; "0:00:00" is the empty time.
+QString casNaText(double cas);
+
+// Reads "H:MM:SS" (or "H:MM"), optionally with a leading minus; nullopt when the
+// text is not a time.
+std::optional<double> textNaCas(const QString& text);
+
+// Whole seconds of a time, rounded to the nearest second.
+long long casNaSekundy(double cas);
+double sekundyNaCas(long long sekundy);

@@ -1,0 +1,245 @@
+#include "model/SouborZavodu.h"
+
+#include "model/Win1250.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QtEndian>
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+class Zapisovac {
+public:
+    explicit Zapisovac(QByteArray& cil) : m_cil(cil) {}
+
+    void text(const QString& t, int sirka) { m_cil.append(Win1250::zakodovatPevne(t, sirka)); }
+    void bajt(uint8_t b) { m_cil.append(static_cast<char>(b)); }
+    void int16(int16_t v) { cele(v); }
+    void int32(int32_t v) { cele(v); }
+    void logicka(bool b) { int16(b ? int16_t(-1) : int16_t(0)); }
+    void float32(float v) {
+        uint32_t u;
+        std::memcpy(&u, &v, sizeof u);
+        cele(u);
+    }
+    void float64(double v) {
+        uint64_t u;
+        std::memcpy(&u, &v, sizeof u);
+        cele(u);
+    }
+
+private:
+    template <typename T> void cele(T v) {
+        char b[sizeof(T)];
+        qToLittleEndian(v, b);
+        m_cil.append(b, sizeof(T));
+    }
+    QByteArray& m_cil;
+};
+
+class Ctenar {
+public:
+    explicit Ctenar(const QByteArray& zdroj) : m_zdroj(zdroj) {}
+
+    // Trailing spaces are the field's padding; the writer puts them back.
+    QString text(int sirka) {
+        const QByteArray b = m_zdroj.mid(m_pozice, sirka);
+        m_pozice += sirka;
+        QString t = Win1250::dekodovat(b);
+        qsizetype konec = t.size();
+        while (konec > 0 && t[konec - 1] == QLatin1Char(' '))
+            --konec;
+        t.truncate(konec);
+        return t;
+    }
+    uint8_t bajt() { return static_cast<uint8_t>(m_zdroj[m_pozice++]); }
+    int16_t int16() { return cele<int16_t>(); }
+    int32_t int32() { return cele<int32_t>(); }
+    bool logicka() { return int16() != 0; }
+    float float32() {
+        const uint32_t u = cele<uint32_t>();
+        float v;
+        std::memcpy(&v, &u, sizeof v);
+        return v;
+    }
+    double float64() {
+        const uint64_t u = cele<uint64_t>();
+        double v;
+        std::memcpy(&v, &u, sizeof v);
+        return v;
+    }
+
+private:
+    template <typename T> T cele() {
+        const T v = qFromLittleEndian<T>(m_zdroj.constData() + m_pozice);
+        m_pozice += sizeof(T);
+        return v;
+    }
+    const QByteArray& m_zdroj;
+    qsizetype m_pozice = 0;
+};
+
+// One description of the layout serves both directions: `P` is a Zapisovac or a
+// Ctenar and `Z` the race, const or not.
+template <typename P, typename Z> void prevest(P& p, Z& z);
+
+void pole(Zapisovac& p, const QString& t, int sirka) { p.text(t, sirka); }
+void pole(Ctenar& p, QString& t, int sirka) { t = p.text(sirka); }
+void pole(Zapisovac& p, int16_t v) { p.int16(v); }
+void pole(Ctenar& p, int16_t& v) { v = p.int16(); }
+void pole(Zapisovac& p, int32_t v) { p.int32(v); }
+void pole(Ctenar& p, int32_t& v) { v = p.int32(); }
+void pole(Zapisovac& p, uint8_t v) { p.bajt(v); }
+void pole(Ctenar& p, uint8_t& v) { v = p.bajt(); }
+void pole(Zapisovac& p, bool v) { p.logicka(v); }
+void pole(Ctenar& p, bool& v) { v = p.logicka(); }
+void pole(Zapisovac& p, float v) { p.float32(v); }
+void pole(Ctenar& p, float& v) { v = p.float32(); }
+void pole(Zapisovac& p, double v) { p.float64(v); }
+void pole(Ctenar& p, double& v) { v = p.float64(); }
+
+template <typename P, typename I> void informace(P& p, I& i) {
+    constexpr int s = InformaceOZavodu::SirkaTextu;
+    pole(p, i.ReditelZavodu, s);
+    pole(p, i.HlavniRozhodci, s);
+    pole(p, i.StavitelTrati, s);
+    pole(p, i.PredsedaPoctarskeKomise, s);
+    pole(p, i.DataZpracovali, s);
+    pole(p, i.NazevZavodu, s);
+    pole(p, i.Poradatel, s);
+    pole(p, i.MistoKonani, s);
+    pole(p, i.StupenZavodu);
+    pole(p, i.Datum, s);
+}
+
+template <typename P, typename K> void kategorie(P& p, K& k) {
+    pole(p, k.NazevKategorie, Kategorie::SirkaNazvu);
+    pole(p, k.ZkratkaKategorie, Kategorie::SirkaZkratky);
+    pole(p, k.RokOd);
+    pole(p, k.RokDo);
+    pole(p, k.BarvaTrate, Kategorie::SirkaBarvy);
+}
+
+template <typename P, typename D> void disciplina(P& p, D& d) {
+    pole(p, d.NazevKontroly, Disciplina::SirkaNazvu);
+    pole(p, d.ZkratkaKontroly, Disciplina::SirkaZkratky);
+    pole(p, d.Diskvalifikacni);
+    for (auto& plni : d.PlniKategorie)
+        pole(p, plni);
+}
+
+template <typename P, typename N> void pohar(P& p, N& n) {
+    pole(p, n.MaxHlidek);
+    for (auto& zapocitat : n.ZapocitatKategorii)
+        pole(p, zapocitat);
+}
+
+template <typename P, typename H> void hlidka(P& p, H& h) {
+    pole(p, h.Umisteni);
+    pole(p, h.StartovniCislo);
+    pole(p, h.Prijmeni1, Hlidka::SirkaJmena);
+    pole(p, h.Jmeno1, Hlidka::SirkaJmena);
+    pole(p, h.Rocnik1, Hlidka::SirkaRocniku);
+    pole(p, h.Oddil1, Hlidka::SirkaOddilu);
+    pole(p, h.Prijmeni2, Hlidka::SirkaJmena);
+    pole(p, h.Jmeno2, Hlidka::SirkaJmena);
+    pole(p, h.Rocnik2, Hlidka::SirkaRocniku);
+    pole(p, h.Oddil2, Hlidka::SirkaOddilu);
+    pole(p, h.ZkratkaKategorie, Hlidka::SirkaKategorie);
+    for (auto& vysledek : h.VysledekKontroly)
+        pole(p, vysledek, Hlidka::SirkaVysledku);
+    for (auto& zdrzeni : h.Zdrzeni)
+        pole(p, zdrzeni);
+    pole(p, h.PredpokladanyCasStart);
+    pole(p, h.CasStart);
+    pole(p, h.CasCil);
+    pole(p, h.CasNaTrati);
+    pole(p, h.TrestneMinuty);
+    pole(p, h.ZdrznyCas);
+    pole(p, h.KonecnyCas);
+    pole(p, h.Body);
+    pole(p, h.Trida, Hlidka::SirkaTridy);
+    pole(p, h.Postup, Hlidka::SirkaPostupu);
+    pole(p, h.DodatecnaDiskvalifikace);
+    pole(p, h.Diskvalifikace);
+    pole(p, h.DuvodDiskvalifikace, Hlidka::SirkaDuvodu);
+    pole(p, h.ID);
+}
+
+template <typename P, typename Z> void prevest(P& p, Z& z) {
+    informace(p, z.Informace);
+    pole(p, z.PocetOddilu);
+    for (auto& oddil : z.Oddily)
+        pole(p, oddil.NazevOddilu, Oddil::SirkaNazvu);
+    pole(p, z.PocetKategorii);
+    for (auto& k : z.VekoveKategorie)
+        kategorie(p, k);
+    for (auto& d : z.Discipliny)
+        disciplina(p, d);
+    for (auto& n : z.Pohary)
+        pohar(p, n);
+    pole(p, z.PocetHlidek);
+    for (auto& h : z.Hlidky)
+        hlidka(p, h);
+}
+
+int16_t omezit(int16_t hodnota, int16_t od, int16_t po) {
+    return std::clamp(hodnota, od, po);
+}
+
+} // namespace
+
+QByteArray zavodNaBajty(const Zavod& zavod) {
+    QByteArray bajty;
+    bajty.reserve(VelikostSouboruZavodu);
+    Zapisovac p(bajty);
+    prevest(p, zavod);
+    Q_ASSERT(bajty.size() == VelikostSouboruZavodu);
+    return bajty;
+}
+
+bool zavodZBajtu(const QByteArray& bajty, Zavod& zavod) {
+    if (bajty.size() != VelikostSouboruZavodu)
+        return false;
+    auto novy = std::make_unique<Zavod>();
+    Ctenar p(bajty);
+    prevest(p, *novy);
+    // A damaged or foreign file must not make anything read past an array.
+    novy->PocetOddilu = omezit(novy->PocetOddilu, 1, MaxOddilu);
+    novy->PocetKategorii = omezit(novy->PocetKategorii, 1, MaxKategorii);
+    novy->PocetHlidek = omezit(novy->PocetHlidek, 0, MaxHlidek);
+    novy->CestaAktualnihoSouboru = zavod.CestaAktualnihoSouboru;
+    zavod = std::move(*novy);
+    return true;
+}
+
+QString ulozitZavod(const Zavod& zavod, const QString& cesta) {
+    QSaveFile soubor(cesta);
+    if (!soubor.open(QIODevice::WriteOnly))
+        return soubor.errorString();
+    const QByteArray bajty = zavodNaBajty(zavod);
+    if (soubor.write(bajty) != bajty.size()) {
+        const QString chyba = soubor.errorString();
+        soubor.cancelWriting();
+        return chyba;
+    }
+    if (!soubor.commit())
+        return soubor.errorString();
+    return {};
+}
+
+QString nacistZavod(const QString& cesta, Zavod& zavod) {
+    QFile soubor(cesta);
+    if (!soubor.open(QIODevice::ReadOnly))
+        return QStringLiteral("Soubor nelze otevřít:\n\n%1\n\n%2").arg(cesta, soubor.errorString());
+    const QByteArray bajty = soubor.read(VelikostSouboruZavodu + 1);
+    if (bajty.size() != VelikostSouboruZavodu)
+        return QStringLiteral("Soubor není soubor závodu (má jinou velikost než %1 bajtů):\n\n%2")
+            .arg(VelikostSouboruZavodu)
+            .arg(cesta);
+    zavodZBajtu(bajty, zavod);
+    return {};
+}

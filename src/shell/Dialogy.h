@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+// Every message box, question, input box and file dialog of the program goes
+// through this interface: the window application shows Qt dialogs, the command
+// line prints, and tests answer from a script.
+class Dialogy {
+public:
+    enum class Ikona { Informace, Varovani, Otazka, Chyba };
+    enum class Tlacitka { Ok, AnoNe, AnoNeStorno };
+    enum class Odpoved { Ok, Ano, Ne, Storno };
+
+    virtual ~Dialogy() = default;
+
+    virtual Odpoved zprava(const QString& text, const QString& titulek, Ikona ikona,
+                           Tlacitka tlacitka) = 0;
+
+    // Returns the typed text, or an empty text when cancelled.
+    virtual QString vstup(const QString& vyzva, const QString& titulek,
+                          const QString& vychozi) = 0;
+
+    // `filtr` pairs a description and a pattern with "|":
+    // "Soubory závodu (*.dat)|*.dat". Returns the chosen path or an empty text.
+    virtual QString otevritSoubor(const QString& titulek, const QString& slozka,
+                                  const QString& filtr) = 0;
+    virtual QString ulozitSoubor(const QString& titulek, const QString& slozka,
+                                 const QString& filtr) = 0;
+
+    // The usual refusal: information icon, title "Upozornění", button OK.
+    void upozorneni(const QString& text) {
+        zprava(text, QStringLiteral("Upozornění"), Ikona::Informace, Tlacitka::Ok);
+    }
+};

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "model/Zavod.h"
+
+#include <QStringList>
+
+class PracovniData;
+
+// Columns of the start list.
+namespace Stl {
+enum Sloupec {
+    Poradi = 0,
+    StartovniCislo,
+    Prijmeni1,
+    Jmeno1,
+    Rocnik1,
+    Oddil1,
+    Prijmeni2,
+    Jmeno2,
+    Rocnik2,
+    Oddil2,
+    Kategorie,
+    CasStart,
+    ID,
+};
+}
+inline constexpr int SloupcuStartovniListiny = Stl::ID + 1;
+
+// Columns of the results table.
+namespace Vsl {
+enum Sloupec {
+    Poradi = 0,
+    Umisteni,
+    StartovniCislo,
+    Prijmeni1,
+    Jmeno1,
+    Rocnik1,
+    Oddil1,
+    Prijmeni2,
+    Jmeno2,
+    Rocnik2,
+    Oddil2,
+    Kategorie,
+    Kontrola1,                       // 12..23: result at K1..K12
+    Zdrzeni1 = Kontrola1 + PocetKontrol, // 24..35: holding at K1..K12
+    PredpokladanyCasStart = Zdrzeni1 + PocetKontrol,
+    CasStart,
+    CasCil,
+    CasNaTrati,
+    TrestneMinuty,
+    ZdrznyCas,
+    KonecnyCas,
+    Body,
+    Trida,
+    Postup,
+    DodatecnaDiskvalifikace,
+    Diskvalifikace,
+    DuvodDiskvalifikace,
+    ID,
+};
+}
+inline constexpr int SloupcuVysledkoveListiny = Vsl::ID + 1;
+
+// Cell texts of a record, from column 1 on.
+QStringList radekStartovniListiny(const Hlidka& hlidka);
+QStringList radekVysledkoveListiny(const Hlidka& hlidka);
+
+// "ano"/"ne" of a flag and the text of a start number (empty for none).
+QString anoNe(bool hodnota);
+QString textStartovnihoCisla(int16_t cislo);
+
+// Header rows and column widths of both tables, as the window starts.
+void napsatZahlaviTabulek(PracovniData& data);
+
+// Headers of the results' control columns from the discipline abbreviations.
+void napsatZahlaviKontrol(PracovniData& data);
+
+// Records to tables: the start list (sorted by start time), the control headers
+// and the complete results view.
+void NaplnitTabulky(PracovniData& data);
+
+// Rebuilds the results table from the records, in record order, and selects row 1.
+void ZobrazitVysledkyKomplet(PracovniData& data);
+
+// Tables to records: the start list's order and content, and each patrol's
+// results from the results row with the same ID.
+void UlozitTabulkyDoZaznamu(PracovniData& data);

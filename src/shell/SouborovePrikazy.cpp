@@ -1,0 +1,118 @@
+#include "shell/SouborovePrikazy.h"
+
+#include "model/SouborZavodu.h"
+#include "model/VychoziZavod.h"
+#include "shell/Dialogy.h"
+#include "shell/PracovniData.h"
+#include "shell/PracovniTabulky.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+const QString SouborovePrikazy::FiltrSouboruZavodu = QStringLiteral("Soubory závodu (*.dat)|*.dat");
+const QString SouborovePrikazy::OtazkaNaUlozeni =
+    QStringLiteral("Mají se provedené změny v souboru uložit?");
+
+namespace {
+const QString KonecNovehoSouboru = QStringLiteral("New.dat");
+}
+
+SouborovePrikazy::SouborovePrikazy(PracovniData& data, Dialogy& dialogy, QString slozkaProgramu)
+    : m_data(data), m_dialogy(dialogy), m_slozkaProgramu(std::move(slozkaProgramu)) {}
+
+QString SouborovePrikazy::titulek(const QString& cesta) {
+    const QString c = cesta.trimmed();
+    return c.isEmpty() ? QStringLiteral("Trasomat") : QStringLiteral("Trasomat - ") + c;
+}
+
+QString SouborovePrikazy::slozkaDat() const {
+    return QDir(m_slozkaProgramu).filePath(QStringLiteral("data"));
+}
+
+QString SouborovePrikazy::cestaNovehoZavodu() const {
+    return QDir(slozkaDat()).filePath(KonecNovehoSouboru);
+}
+
+void SouborovePrikazy::NovySoubor() {
+    Zavod& zavod = m_data.zavod();
+    zavod.CestaAktualnihoSouboru = cestaNovehoZavodu();
+    naplnitVychozimiHodnotami(zavod, m_data.nahoda());
+    NaplnitTabulky(m_data);
+}
+
+bool SouborovePrikazy::OtevritSoubor() {
+    const QString cesta =
+        m_dialogy.otevritSoubor(QStringLiteral("Otevřít"), m_slozkaProgramu, FiltrSouboruZavodu)
+            .trimmed();
+    if (cesta.isEmpty())
+        return false;
+    const QString chyba = nacistZavod(cesta, m_data.zavod());
+    if (!chyba.isEmpty()) {
+        m_dialogy.upozorneni(chyba);
+        return false;
+    }
+    m_data.zavod().CestaAktualnihoSouboru = cesta;
+    NaplnitTabulky(m_data);
+    return true;
+}
+
+bool SouborovePrikazy::UlozitSoubor() {
+    UlozitTabulkyDoZaznamu(m_data);
+    const QString cesta = m_data.zavod().CestaAktualnihoSouboru.trimmed();
+    const QString slozka = QFileInfo(cesta).absolutePath();
+    // The data folder beside the program is created when it is first needed.
+    if (QDir(slozka) == QDir(slozkaDat()) && !QDir().mkpath(slozka)) {
+        m_dialogy.upozorneni(QStringLiteral("Složku nelze vytvořit:\n\n%1").arg(slozka));
+        return false;
+    }
+    const QString chyba = ulozitZavod(m_data.zavod(), cesta);
+    if (!chyba.isEmpty()) {
+        m_dialogy.upozorneni(QStringLiteral("Soubor nelze uložit:\n\n%1\n\n%2").arg(cesta, chyba));
+        return false;
+    }
+    return true;
+}
+
+bool SouborovePrikazy::UlozitSouborJako() {
+    Zavod& zavod = m_data.zavod();
+    const QString puvodni = zavod.CestaAktualnihoSouboru;
+    const QString cesta =
+        m_dialogy.ulozitSoubor(QStringLiteral("Uložit jako"), m_slozkaProgramu, FiltrSouboruZavodu)
+            .trimmed();
+    if (cesta.isEmpty())
+        return false;
+    zavod.CestaAktualnihoSouboru = cesta;
+    if (!UlozitSoubor()) {
+        zavod.CestaAktualnihoSouboru = puvodni;
+        return false;
+    }
+    return true;
+}
+
+bool SouborovePrikazy::ulozitNaPozadani() {
+    if (m_data.zavod().CestaAktualnihoSouboru.trimmed().endsWith(KonecNovehoSouboru))
+        return UlozitSouborJako();
+    return UlozitSoubor();
+}
+
+bool SouborovePrikazy::ZavritSoubor() {
+    const auto odpoved = m_dialogy.zprava(OtazkaNaUlozeni, QStringLiteral("Upozornění"),
+                                          Dialogy::Ikona::Varovani, Dialogy::Tlacitka::AnoNeStorno);
+    if (odpoved == Dialogy::Odpoved::Storno)
+        return false;
+    if (odpoved == Dialogy::Odpoved::Ano && !ulozitNaPozadani())
+        return false;
+    m_data.zavod().CestaAktualnihoSouboru.clear();
+    return true;
+}
+
+bool SouborovePrikazy::smiSkoncit(bool sMoznostiStorno) {
+    const auto odpoved = m_dialogy.zprava(
+        OtazkaNaUlozeni, QStringLiteral("Upozornění"), Dialogy::Ikona::Varovani,
+        sMoznostiStorno ? Dialogy::Tlacitka::AnoNeStorno : Dialogy::Tlacitka::AnoNe);
+    if (odpoved == Dialogy::Odpoved::Storno)
+        return false;
+    if (odpoved == Dialogy::Odpoved::Ano)
+        return ulozitNaPozadani();
+    return true;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+
+class Dialogy;
+class PracovniData;
+
+// The file commands of the main window: what they ask, write and read. The
+// window applies its enabling states around them.
+class SouborovePrikazy {
+public:
+    SouborovePrikazy(PracovniData& data, Dialogy& dialogy, QString slozkaProgramu);
+
+    static const QString FiltrSouboruZavodu;
+    static const QString OtazkaNaUlozeni;
+
+    // "Trasomat", or "Trasomat - " and the path while a race is open.
+    static QString titulek(const QString& cesta);
+
+    QString slozkaDat() const;
+    QString cestaNovehoZavodu() const;
+
+    // A new race with the defaults at the path of a new race; tables filled.
+    void NovySoubor();
+
+    // Asks for a race file and reads it; false when cancelled or refused, and
+    // then the race in memory is as it was.
+    bool OtevritSoubor();
+
+    // Writes the race to its current path; false (after a message) when it
+    // could not be written.
+    bool UlozitSoubor();
+
+    // Asks for a path and writes there; false when cancelled or not written,
+    // and then the previous path is kept.
+    bool UlozitSouborJako();
+
+    // Saving on request (closing, ending): a race still at a path ending with
+    // "New.dat" is saved through the save dialog.
+    bool ulozitNaPozadani();
+
+    // The closing question; true when the race is closed (path cleared).
+    // Nothing is closed when the user cancels or the save does not happen.
+    bool ZavritSoubor();
+
+    // The question before the program ends while a race is open; true when the
+    // program may end. `sMoznostiStorno` offers Cancel (the "Konec" command).
+    bool smiSkoncit(bool sMoznostiStorno);
+
+private:
+    PracovniData& m_data;
+    Dialogy& m_dialogy;
+    QString m_slozkaProgramu;
+};
