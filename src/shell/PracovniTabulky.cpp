@@ -161,6 +161,21 @@ void napsatZahlaviTabulek(PracovniData& data) {
     napsatZahlaviKontrol(data);
 }
 
+void rozdelitSdileneSloupce(Mrizka& stl, int sirkaTabulky) {
+    constexpr int Okraj = 330;
+    int zbyva = sirkaTabulky - Okraj;
+    QList<int> sdilene;
+    for (int s = 0; s < SloupcuStartovniListiny; ++s) {
+        if (SloupceStartovniListiny[s].sirka < 0)
+            sdilene.append(s);
+        else
+            zbyva -= stl.sirkaSloupce(s);
+    }
+    const int sirka = std::max(0, zbyva / static_cast<int>(sdilene.size()));
+    for (int s : sdilene)
+        stl.nastavSirkuSloupce(s, sirka);
+}
+
 void napsatZahlaviKontrol(PracovniData& data) {
     for (int k = 1; k <= PocetKontrol; ++k)
         data.vysledkovaListina().nastavText(

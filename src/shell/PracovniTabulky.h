@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+class Mrizka;
 class PracovniData;
 
 // Columns of the start list.
@@ -71,6 +72,10 @@ QString textStartovnihoCisla(int16_t cislo);
 
 // Header rows and column widths of both tables, as the window starts.
 void napsatZahlaviTabulek(PracovniData& data);
+
+// The six text columns of the start list (surnames, first names, clubs) share
+// equally what is left of the table's width after the other columns and a margin.
+void rozdelitSdileneSloupce(Mrizka& startovniListina, int sirkaTabulky);
 
 // Headers of the results' control columns from the discipline abbreviations.
 void napsatZahlaviKontrol(PracovniData& data);
