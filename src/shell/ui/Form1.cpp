@@ -1,0 +1,454 @@
+#include "shell/ui/Form1.h"
+
+#include "shell/Dialogy.h"
+#include "shell/PracovniData.h"
+#include "shell/PracovniTabulky.h"
+#include "shell/ui/PresypaciHodiny.h"
+#include "shell/ui/TabulkaMrizky.h"
+#include "startlist/RazeniStartovniListiny.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+
+// What the enabling states switch, by object name.
+const QStringList MenuAPolozkyStavu = {
+    QStringLiteral("mnuSoubor"),
+    QStringLiteral("mnuNastaveni"),
+    QStringLiteral("mnuZobrazit"),
+    QStringLiteral("mnuStartovniListina"),
+    QStringLiteral("mnuVysledkovaListina"),
+    QStringLiteral("mnuSouborNovy"),
+    QStringLiteral("mnuSouborOtevrit"),
+    QStringLiteral("mnuSouborZavrit"),
+    QStringLiteral("mnuSouborUlozit"),
+    QStringLiteral("mnuSouborUlozitJako"),
+    QStringLiteral("mnuSouborTisk"),
+    QStringLiteral("mnuSouborImport"),
+    QStringLiteral("mnuSouborExport"),
+    QStringLiteral("mnuSouborKonec"),
+    QStringLiteral("mnuNastaveniVseobecne"),
+    QStringLiteral("mnuNastaveniKategorii"),
+    QStringLiteral("mnuNastaveniOddilu"),
+    QStringLiteral("mnuNastaveniDisciplin"),
+    QStringLiteral("mnuZobrazitStartovniListinu"),
+    QStringLiteral("mnuZobrazitVysledkovouListinu"),
+};
+
+const QStringList PovoleneBezSouboru = {
+    QStringLiteral("mnuSoubor"),
+    QStringLiteral("mnuSouborNovy"),
+    QStringLiteral("mnuSouborOtevrit"),
+    QStringLiteral("mnuSouborImport"),
+    QStringLiteral("mnuSouborKonec"),
+};
+
+// While a race is open, no second one can be created, opened or imported.
+const QStringList ZakazanePoOtevreni = {
+    QStringLiteral("mnuSouborNovy"),
+    QStringLiteral("mnuSouborOtevrit"),
+    QStringLiteral("mnuSouborImport"),
+    QStringLiteral("mnuVysledkovaListina"),
+};
+
+const QString TextPoctuHlidek = QStringLiteral("Celkový počet hlídek:");
+
+// Below this size nothing is laid out any smaller.
+constexpr QSize NejmensiVelikost(640, 480);
+constexpr QSize VychoziVelikost(960, 640);
+
+} // namespace
+
+Form1::Form1(PracovniData& data, Dialogy& dialogy, const QString& slozkaProgramu,
+             QWidget* rodic)
+    : QMainWindow(rodic), m_data(data), m_dialogy(dialogy),
+      m_prikazy(data, dialogy, slozkaProgramu) {
+    setObjectName(QStringLiteral("Form1"));
+    setMinimumSize(NejmensiVelikost);
+    resize(VychoziVelikost);
+
+    vytvoritMenu();
+    vytvoritNastrojovouListu();
+    vytvoritZalozky();
+    vytvoritStavovyRadek();
+
+    m_zalozky->setCurrentIndex(0);
+    m_data.zavod().CestaAktualnihoSouboru.clear();
+    StavBezSouboru();
+    NastavitTitulek();
+}
+
+QAction* Form1::pridatPolozku(QMenu* menu, const QString& nazev, const QString& titulek) {
+    QAction* a = menu->addAction(titulek);
+    a->setObjectName(nazev);
+    return a;
+}
+
+QMenu* Form1::pridatMenu(QMenu* nadrazene, const QString& nazev, const QString& titulek) {
+    QMenu* m = nadrazene ? nadrazene->addMenu(titulek) : menuBar()->addMenu(titulek);
+    m->setObjectName(nazev);
+    m->menuAction()->setObjectName(nazev);
+    return m;
+}
+
+QAction* Form1::akce(const QString& nazev) const {
+    return findChild<QAction*>(nazev);
+}
+
+QMenu* Form1::menu(const QString& nazev) const {
+    return findChild<QMenu*>(nazev);
+}
+
+void Form1::vytvoritMenu() {
+    QMenu* soubor = pridatMenu(nullptr, QStringLiteral("mnuSoubor"), QStringLiteral("&Soubor"));
+    connect(pridatPolozku(soubor, QStringLiteral("mnuSouborNovy"), QStringLiteral("Nový")),
+            &QAction::triggered, this, &Form1::NovySoubor);
+    connect(pridatPolozku(soubor, QStringLiteral("mnuSouborOtevrit"), QStringLiteral("Otevřít")),
+            &QAction::triggered, this, &Form1::OtevritSoubor);
+    connect(pridatPolozku(soubor, QStringLiteral("mnuSouborZavrit"), QStringLiteral("Zavřít")),
+            &QAction::triggered, this, &Form1::ZavritSoubor);
+    soubor->addSeparator();
+    connect(pridatPolozku(soubor, QStringLiteral("mnuSouborUlozit"), QStringLiteral("Uložit")),
+            &QAction::triggered, this, &Form1::UlozitSoubor);
+    connect(pridatPolozku(soubor, QStringLiteral("mnuSouborUlozitJako"),
+                          QStringLiteral("Uložit jako")),
+            &QAction::triggered, this, &Form1::UlozitSouborJako);
+    soubor->addSeparator();
+    QMenu* tisk = pridatMenu(soubor, QStringLiteral("mnuSouborTisk"), QStringLiteral("Tisk"));
+    pridatPolozku(tisk, QStringLiteral("mnuSouborTiskPredprezentacniListina"),
+                  QStringLiteral("Předprezentační listina"));
+    pridatPolozku(tisk, QStringLiteral("mnuSouborTiskPrukazy"), QStringLiteral("Průkazy"));
+    pridatPolozku(tisk, QStringLiteral("mnuSouborTiskStartovniListina"),
+                  QStringLiteral("Startovní listina"));
+    pridatPolozku(tisk, QStringLiteral("mnuSouborTiskVysledkovaListina"),
+                  QStringLiteral("Výsledková listina"));
+    pridatPolozku(tisk, QStringLiteral("mnuSouborTiskOstatni"), QStringLiteral("Ostatní"));
+    soubor->addSeparator();
+    QMenu* import = pridatMenu(soubor, QStringLiteral("mnuSouborImport"), QStringLiteral("Import"));
+    pridatPolozku(import, QStringLiteral("mnuSouborImportCSV"),
+                  QStringLiteral("*.CSV - Excel (text oddělený středníkem)"));
+    pridatPolozku(import, QStringLiteral("mnuSouborImportCS2"),
+                  QStringLiteral("*.CS2 - internetová databáze"));
+    QMenu* export_ = pridatMenu(soubor, QStringLiteral("mnuSouborExport"), QStringLiteral("Export"));
+    pridatPolozku(export_, QStringLiteral("mnuSouborExportHTM"), QStringLiteral("*.HTM - výsledky"));
+    pridatPolozku(export_, QStringLiteral("mnuSouborExportCsv"),
+                  QStringLiteral("*.CSV - komplentní datové pole"));
+    soubor->addSeparator();
+    connect(pridatPolozku(soubor, QStringLiteral("mnuSouborKonec"), QStringLiteral("Konec")),
+            &QAction::triggered, this, &Form1::UkoncitProgram);
+
+    QMenu* nastaveni =
+        pridatMenu(nullptr, QStringLiteral("mnuNastaveni"), QStringLiteral("&Nastavení"));
+    pridatPolozku(nastaveni, QStringLiteral("mnuNastaveniVseobecne"),
+                  QStringLiteral("Všeobecné informace"));
+    pridatPolozku(nastaveni, QStringLiteral("mnuNastaveniOddilu"), QStringLiteral("Oddílů"));
+    pridatPolozku(nastaveni, QStringLiteral("mnuNastaveniKategorii"),
+                  QStringLiteral("Věkových kategorií"));
+    pridatPolozku(nastaveni, QStringLiteral("mnuNastaveniDisciplin"),
+                  QStringLiteral("Disciplín - kontrol"));
+    pridatPolozku(nastaveni, QStringLiteral("mnuNastaveniPoharu"),
+                  QStringLiteral("Pohárů a štafet"));
+
+    QMenu* zobrazit = pridatMenu(nullptr, QStringLiteral("mnuZobrazit"), QStringLiteral("&Zobrazit"));
+    QAction* naStartovni = pridatPolozku(zobrazit, QStringLiteral("mnuZobrazitStartovniListinu"),
+                                         QStringLiteral("Startovní listinu"));
+    QAction* naVysledkovou = pridatPolozku(
+        zobrazit, QStringLiteral("mnuZobrazitVysledkovouListinu"), QStringLiteral("Výsledkovou listinu"));
+    naStartovni->setCheckable(true);
+    naStartovni->setChecked(true);
+    naVysledkovou->setCheckable(true);
+    // The check marks follow the shown tab, not the click.
+    connect(naStartovni, &QAction::triggered, this, [this] {
+        m_zalozky->setCurrentIndex(0);
+        akce(QStringLiteral("mnuZobrazitStartovniListinu"))->setChecked(m_zalozky->currentIndex() == 0);
+    });
+    connect(naVysledkovou, &QAction::triggered, this, [this] {
+        m_zalozky->setCurrentIndex(1);
+        akce(QStringLiteral("mnuZobrazitVysledkovouListinu"))
+            ->setChecked(m_zalozky->currentIndex() == 1);
+    });
+
+    QMenu* startovni = pridatMenu(nullptr, QStringLiteral("mnuStartovniListina"),
+                                  QStringLiteral("Sta&rtovní listina"));
+    QMenu* seraditStl = pridatMenu(startovni, QStringLiteral("mnuStartovniListinaSeraditPodle"),
+                                   QStringLiteral("Seřadit podle"));
+    const QList<std::pair<const char*, const char*>> podle = {
+        {"mnuStartovniListinaSeraditPodleStartovnihoCisla", "startovního čísla"},
+        {"mnuStartovniListinaSeraditPodlePrijmeni1", "příjmení #1"},
+        {"mnuStartovniListinaSeraditPodleJmena1", "jména #1"},
+        {"mnuStartovniListinaSeraditPodleOddilu1", "oddílu #1"},
+        {"mnuStartovniListinaSeraditPodlePrijmeni2", "příjmení #2"},
+        {"mnuStartovniListinaSeraditPodleJmena2", "jména #2"},
+        {"mnuStartovniListinaSeraditPodleOddílu2", "oddílu #2"},
+        {"mnuStartovniListinaSeraditPodleKategorie", "kategorie"},
+        {"mnuStartovniListinaSeraditPodleCasStart", "startovního času"},
+    };
+    for (const auto& [nazev, titulek] : podle)
+        pridatPolozku(seraditStl, QString::fromUtf8(nazev), QString::fromUtf8(titulek));
+    connect(akce(QStringLiteral("mnuStartovniListinaSeraditPodleCasStart")), &QAction::triggered,
+            this, [this] {
+                PresypaciHodiny hodiny;
+                SeraditPodleCasuStartu(m_data.startovniListina());
+            });
+    QMenu* setriditStl = pridatMenu(startovni, QStringLiteral("mnuStartovniListinaSetridit"),
+                                    QStringLiteral("Setřídit"));
+    pridatPolozku(setriditStl, QStringLiteral("mnuStartovniListinaSetriditNahodne"),
+                  QStringLiteral("náhodně"));
+    pridatPolozku(setriditStl, QStringLiteral("mnuStartovniListinaSetriditDvakratProlnoutKategorie"),
+                  QStringLiteral("2× prolnout kategorie"));
+    pridatPolozku(startovni, QStringLiteral("mnuStartovniListinaStartovniCislo"),
+                  QStringLiteral("Přiřadit startovní číslo"));
+    pridatPolozku(startovni, QStringLiteral("mnuStartovniListinaStartovniCas"),
+                  QStringLiteral("Přiřadit startovní čas"));
+    pridatPolozku(startovni, QStringLiteral("mnuStartovniListinaKontrola"),
+                  QStringLiteral("Kontrola"));
+
+    QMenu* vysledkova = pridatMenu(nullptr, QStringLiteral("mnuVysledkovaListina"),
+                                   QStringLiteral("Výs&ledková listina"));
+    QMenu* seraditVsl = pridatMenu(vysledkova, QStringLiteral("mnuVysledkovaListinaSeraditPodle"),
+                                   QStringLiteral("Seřadit podle"));
+    pridatPolozku(seraditVsl, QStringLiteral("mnuVysledkovaListinaSeraditPodleUmisteni"),
+                  QStringLiteral("umístění"));
+    pridatPolozku(seraditVsl, QStringLiteral("mnuVysledkovaListinaSeraditPodleStartovnihoCisla"),
+                  QStringLiteral("startovního čísla"));
+    pridatPolozku(vysledkova, QStringLiteral("mnuVysledkovaListinaSetridit"),
+                  QStringLiteral("Setřídit"));
+    pridatPolozku(vysledkova, QStringLiteral("mnuVysledkovaListinaPoharyAStafety"),
+                  QStringLiteral("Poháry a štafety"));
+    pridatPolozku(vysledkova, QStringLiteral("mnuVysledkovaListinaPriznakOddilu"),
+                  QStringLiteral("Příznak oddílu - [CZ], [SK] ..."));
+    pridatPolozku(vysledkova, QStringLiteral("mnuVysledkovaListinaSumarizacePoharu"),
+                  QStringLiteral("Sumarizace poháru"));
+    pridatPolozku(vysledkova, QStringLiteral("mnuVysledkovaListinaVymazat"),
+                  QStringLiteral("Vymazat"));
+    pridatPolozku(vysledkova, QStringLiteral("mnuVysledkovaListinaKontrola"),
+                  QStringLiteral("Kontrola"));
+}
+
+void Form1::vytvoritNastrojovouListu() {
+    m_lista = addToolBar(QStringLiteral("Nástroje"));
+    m_lista->setObjectName(QStringLiteral("tlbToolbar"));
+    m_lista->setMovable(false);
+    m_lista->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    QStyle* s = style();
+    const QList<std::tuple<const char*, const char*, QIcon>> tlacitka = {
+        {"tlbNovySoubor", "Nový soubor", s->standardIcon(QStyle::SP_FileIcon)},
+        {"tlbOtevritSoubor", "Otevřít soubor", s->standardIcon(QStyle::SP_DialogOpenButton)},
+        {"tlbZavritSoubor", "Zavřít soubor", s->standardIcon(QStyle::SP_DialogCloseButton)},
+        {"tlbUlozit", "Uložit", s->standardIcon(QStyle::SP_DialogSaveButton)},
+        {"tlbTisk", "Tisk", s->standardIcon(QStyle::SP_FileDialogContentsView)},
+        {"tlbSetridit", "Setřídit", s->standardIcon(QStyle::SP_ArrowDown)},
+    };
+    for (const auto& [nazev, titulek, ikona] : tlacitka) {
+        QAction* a = m_lista->addAction(ikona, QString::fromUtf8(titulek));
+        a->setObjectName(QString::fromUtf8(nazev));
+        m_tlacitka.append(a);
+    }
+    connect(m_tlacitka[0], &QAction::triggered, this, &Form1::NovySoubor);
+    connect(m_tlacitka[1], &QAction::triggered, this, &Form1::OtevritSoubor);
+    connect(m_tlacitka[2], &QAction::triggered, this, &Form1::ZavritSoubor);
+    connect(m_tlacitka[3], &QAction::triggered, this, &Form1::UlozitSoubor);
+    connect(m_tlacitka[5], &QAction::triggered, this, [this] {
+        if (m_zalozky->currentIndex() == 0) {
+            PresypaciHodiny hodiny;
+            SeraditPodleCasuStartu(m_data.startovniListina());
+        }
+    });
+}
+
+void Form1::vytvoritZalozky() {
+    m_zalozky = new QTabWidget(this);
+    m_zalozky->setObjectName(QStringLiteral("SSTab1"));
+
+    auto* stranaStl = new QWidget(m_zalozky);
+    stranaStl->setObjectName(QStringLiteral("SSTab1Startovni"));
+    auto* vrstvaStl = new QVBoxLayout(stranaStl);
+    auto* radekStl = new QHBoxLayout;
+    radekStl->setObjectName(QStringLiteral("vrstvaStlTabulka"));
+    m_startovniListina = new TabulkaMrizky(m_data.startovniListina(),
+                                           TabulkaMrizky::Vyber::BlokRadku, stranaStl);
+    m_startovniListina->setObjectName(QStringLiteral("grdStartovniListina"));
+    radekStl->addWidget(m_startovniListina, 1);
+    vrstvaStl->addLayout(radekStl, 1);
+    m_zalozky->addTab(stranaStl, QStringLiteral("Startovní listina"));
+
+    auto* stranaVsl = new QWidget(m_zalozky);
+    stranaVsl->setObjectName(QStringLiteral("SSTab1Vysledkova"));
+    auto* vrstvaVsl = new QHBoxLayout(stranaVsl);
+    vrstvaVsl->setObjectName(QStringLiteral("vrstvaVsl"));
+    m_vysledkovaListina = new TabulkaMrizky(m_data.vysledkovaListina(),
+                                            TabulkaMrizky::Vyber::Radek, stranaVsl);
+    m_vysledkovaListina->setObjectName(QStringLiteral("grdVysledkovaListina"));
+    vrstvaVsl->addWidget(m_vysledkovaListina, 1);
+    m_zalozky->addTab(stranaVsl, QStringLiteral("Výsledková listina"));
+
+    setCentralWidget(m_zalozky);
+    connect(m_zalozky, &QTabWidget::currentChanged, this, &Form1::prepnoutZalozku);
+
+    // The text columns of the start list share the width the table has.
+    connect(m_startovniListina, &TabulkaMrizky::sirkaZmenena, this, [this](int pixely) {
+        rozdelitSdileneSloupce(m_data.startovniListina(), m_startovniListina->naJednotky(pixely));
+    });
+    connect(&m_data.startovniListina(), &Mrizka::strukturaZmenena, this,
+            &Form1::aktualizovatPocetHlidek);
+}
+
+void Form1::vytvoritStavovyRadek() {
+    QStatusBar* radek = statusBar();
+    radek->setObjectName(QStringLiteral("stbStatusBar"));
+    m_pocetHlidek = new QLabel(TextPoctuHlidek, radek);
+    m_pocetHlidek->setObjectName(QStringLiteral("stbStatusBarPocetHlidek"));
+    m_caps = new QLabel(QStringLiteral("CAPS"), radek);
+    m_caps->setObjectName(QStringLiteral("stbStatusBarCaps"));
+    m_num = new QLabel(QStringLiteral("NUM"), radek);
+    m_num->setObjectName(QStringLiteral("stbStatusBarNum"));
+    // Qt does not report the lock keys' state on every platform; the panels
+    // stay greyed where it is unknown.
+    m_caps->setEnabled(false);
+    m_num->setEnabled(false);
+    radek->addWidget(m_pocetHlidek, 1);
+    radek->addPermanentWidget(m_caps);
+    radek->addPermanentWidget(m_num);
+}
+
+bool Form1::jeZavodOtevren() const {
+    return akce(QStringLiteral("mnuSouborZavrit"))->isEnabled();
+}
+
+void Form1::aktualizovatPocetHlidek() {
+    if (jeZavodOtevren())
+        m_pocetHlidek->setText(TextPoctuHlidek + QLatin1Char(' ') +
+                               QString::number(m_data.startovniListina().pocetRadku() - 1));
+    else
+        m_pocetHlidek->setText(TextPoctuHlidek);
+}
+
+void Form1::nastavitPovoleni(const QStringList& nazvy, bool povoleno) {
+    for (const QString& nazev : nazvy)
+        if (QAction* a = akce(nazev))
+            a->setEnabled(povoleno);
+}
+
+void Form1::NastavitTitulek() {
+    setWindowTitle(SouborovePrikazy::titulek(m_data.zavod().CestaAktualnihoSouboru));
+}
+
+void Form1::ZakazatOvladani() {
+    m_zalozky->setVisible(false);
+    nastavitPovoleni(MenuAPolozkyStavu, false);
+    for (QAction* t : m_tlacitka)
+        t->setEnabled(false);
+    aktualizovatPocetHlidek();
+}
+
+void Form1::StavBezSouboru() {
+    ZakazatOvladani();
+    nastavitPovoleni(PovoleneBezSouboru, true);
+    m_tlacitka[0]->setEnabled(true);
+    m_tlacitka[1]->setEnabled(true);
+    m_data.startovniListina().nastavPovoleno(true);
+    m_data.vysledkovaListina().nastavPovoleno(true);
+    aktualizovatPocetHlidek();
+}
+
+void Form1::PovolitOvladani() {
+    m_zalozky->setVisible(true);
+    nastavitPovoleni(MenuAPolozkyStavu, true);
+    for (QAction* t : m_tlacitka)
+        t->setEnabled(true);
+    aktualizovatPocetHlidek();
+}
+
+void Form1::zakazatNovyAOtevrit() {
+    nastavitPovoleni(ZakazanePoOtevreni, false);
+    m_tlacitka[0]->setEnabled(false);
+    m_tlacitka[1]->setEnabled(false);
+}
+
+void Form1::poNaplneniTabulek() {
+    NastavitTitulek();
+    PovolitOvladani();
+    zakazatNovyAOtevrit();
+}
+
+void Form1::NovySoubor() {
+    {
+        PresypaciHodiny hodiny;
+        m_zalozky->setCurrentIndex(0);
+        m_prikazy.NovySoubor();
+    }
+    poNaplneniTabulek();
+}
+
+void Form1::OtevritSoubor() {
+    m_zalozky->setCurrentIndex(0);
+    if (!m_prikazy.OtevritSoubor())
+        return;
+    poNaplneniTabulek();
+}
+
+void Form1::UlozitSoubor() {
+    {
+        PresypaciHodiny hodiny;
+        m_prikazy.UlozitSoubor();
+    }
+    NastavitTitulek();
+}
+
+void Form1::UlozitSouborJako() {
+    m_prikazy.UlozitSouborJako();
+    NastavitTitulek();
+}
+
+void Form1::ZavritSoubor() {
+    if (m_prikazy.ZavritSoubor())
+        StavBezSouboru();
+    NastavitTitulek();
+}
+
+void Form1::UkoncitProgram() {
+    if (jeZavodOtevren() && !m_prikazy.smiSkoncit(true))
+        return;
+    m_ukoncovani = true;
+    close();
+}
+
+void Form1::closeEvent(QCloseEvent* udalost) {
+    if (!m_ukoncovani && jeZavodOtevren() && !m_prikazy.smiSkoncit(false)) {
+        udalost->ignore();
+        return;
+    }
+    m_ukoncovani = false;
+    udalost->accept();
+}
+
+void Form1::prepnoutZalozku(int zalozka) {
+    QAction* naStartovni = akce(QStringLiteral("mnuZobrazitStartovniListinu"));
+    QAction* naVysledkovou = akce(QStringLiteral("mnuZobrazitVysledkovouListinu"));
+    if (zalozka == 0) {
+        if (m_zalozky->isVisible()) {
+            akce(QStringLiteral("mnuStartovniListina"))->setEnabled(true);
+            akce(QStringLiteral("mnuVysledkovaListina"))->setEnabled(false);
+        }
+    } else {
+        {
+            PresypaciHodiny hodiny;
+            UlozitTabulkyDoZaznamu(m_data);
+            m_data.nastavPohledVysledku(PohledVysledku::Komplet);
+            ZobrazitVysledkyKomplet(m_data);
+        }
+        akce(QStringLiteral("mnuStartovniListina"))->setEnabled(false);
+        akce(QStringLiteral("mnuVysledkovaListina"))->setEnabled(true);
+    }
+    naStartovni->setChecked(zalozka == 0);
+    naVysledkovou->setChecked(zalozka == 1);
+}

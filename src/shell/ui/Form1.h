@@ -1,0 +1,76 @@
+#pragma once
+
+#include "shell/SouborovePrikazy.h"
+
+#include <QMainWindow>
+
+class Dialogy;
+class PracovniData;
+class QAction;
+class QLabel;
+class QMenu;
+class QTabWidget;
+class QToolBar;
+class TabulkaMrizky;
+
+// The main window: menus, toolbar, the two working tables on their tabs and the
+// status bar, with the three enabling states and the file commands.
+class Form1 final : public QMainWindow {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Form1)
+
+public:
+    Form1(PracovniData& data, Dialogy& dialogy, const QString& slozkaProgramu,
+          QWidget* rodic = nullptr);
+
+    PracovniData& data() { return m_data; }
+    Dialogy& dialogy() { return m_dialogy; }
+
+    // The menu item or menu (its action) of that object name.
+    QAction* akce(const QString& nazev) const;
+    QMenu* menu(const QString& nazev) const;
+
+    void NovySoubor();
+    void OtevritSoubor();
+    void UlozitSoubor();
+    void UlozitSouborJako();
+    void ZavritSoubor();
+    void UkoncitProgram();
+
+    void NastavitTitulek();
+    void ZakazatOvladani();
+    void StavBezSouboru();
+    void PovolitOvladani();
+
+    bool jeZavodOtevren() const;
+
+protected:
+    void closeEvent(QCloseEvent* udalost) override;
+
+private:
+    void vytvoritMenu();
+    void vytvoritNastrojovouListu();
+    void vytvoritZalozky();
+    void vytvoritStavovyRadek();
+    QAction* pridatPolozku(QMenu* menu, const QString& nazev, const QString& titulek);
+    QMenu* pridatMenu(QMenu* nadrazene, const QString& nazev, const QString& titulek);
+    void nastavitPovoleni(const QStringList& nazvy, bool povoleno);
+    void zakazatNovyAOtevrit();
+    void poNaplneniTabulek();
+    void prepnoutZalozku(int zalozka);
+    void aktualizovatPocetHlidek();
+
+    PracovniData& m_data;
+    Dialogy& m_dialogy;
+    SouborovePrikazy m_prikazy;
+
+    QTabWidget* m_zalozky = nullptr;
+    TabulkaMrizky* m_startovniListina = nullptr;
+    TabulkaMrizky* m_vysledkovaListina = nullptr;
+    QToolBar* m_lista = nullptr;
+    QList<QAction*> m_tlacitka;
+    QLabel* m_pocetHlidek = nullptr;
+    QLabel* m_caps = nullptr;
+    QLabel* m_num = nullptr;
+    bool m_ukoncovani = false;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "shell/Dialogy.h"
+
+class QWidget;
+
+// The program's dialogs as Qt shows them, modal over their owner window.
+class QtDialogy final : public Dialogy {
+public:
+    explicit QtDialogy(QWidget* vlastnik = nullptr) : m_vlastnik(vlastnik) {}
+    void nastavVlastnika(QWidget* vlastnik) { m_vlastnik = vlastnik; }
+
+    // "Popis (*.dat)|*.dat|Vše (*.*)|*.*" as Qt's name filters.
+    static QString filtrProQt(const QString& filtr);
+
+    Odpoved zprava(const QString& text, const QString& titulek, Ikona ikona,
+                   Tlacitka tlacitka) override;
+    QString vstup(const QString& vyzva, const QString& titulek, const QString& vychozi) override;
+    QString otevritSoubor(const QString& titulek, const QString& slozka,
+                          const QString& filtr) override;
+    QString ulozitSoubor(const QString& titulek, const QString& slozka,
+                         const QString& filtr) override;
+
+private:
+    QWidget* m_vlastnik;
+};

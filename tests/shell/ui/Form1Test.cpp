@@ -1,0 +1,221 @@
+#include "common/PevnyNahodnyZdroj.h"
+#include "common/SkriptovaneDialogy.h"
+#include "model/SouborZavodu.h"
+#include "shell/PracovniData.h"
+#include "shell/PracovniTabulky.h"
+#include "shell/ui/Form1.h"
+#include "shell/ui/TabulkaMrizky.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <gtest/gtest.h>
+
+namespace {
+
+class Form1Test : public ::testing::Test {
+protected:
+    Form1Test() : data(nahoda), okno(data, dialogy, slozka.path()) { okno.show(); }
+
+    QAction* akce(const char* nazev) {
+        QAction* a = okno.akce(QString::fromUtf8(nazev));
+        EXPECT_NE(a, nullptr) << nazev;
+        return a;
+    }
+    bool povoleno(const char* nazev) { return akce(nazev)->isEnabled(); }
+    void spustit(const char* nazev) { akce(nazev)->trigger(); }
+    QList<QAction*> tlacitka() {
+        return okno.findChild<QToolBar*>(QStringLiteral("tlbToolbar"))->actions();
+    }
+    QTabWidget* zalozky() { return okno.findChild<QTabWidget*>(QStringLiteral("SSTab1")); }
+    QString stavovyText() {
+        return okno.findChild<QLabel*>(QStringLiteral("stbStatusBarPocetHlidek"))->text();
+    }
+    QString cestaNoveho() const { return QDir(slozka.path()).filePath(QStringLiteral("data/New.dat")); }
+
+    QTemporaryDir slozka;
+    PevnyNahodnyZdroj nahoda;
+    SkriptovaneDialogy dialogy;
+    PracovniData data;
+    Form1 okno;
+};
+
+TEST_F(Form1Test, StartsWithoutRace) {
+    EXPECT_EQ(okno.windowTitle(), QStringLiteral("Trasomat"));
+    EXPECT_FALSE(zalozky()->isVisible());
+    for (const char* n : {"mnuSoubor", "mnuSouborNovy", "mnuSouborOtevrit", "mnuSouborImport",
+                          "mnuSouborKonec"})
+        EXPECT_TRUE(povoleno(n)) << n;
+    for (const char* n : {"mnuSouborZavrit", "mnuSouborUlozit", "mnuSouborUlozitJako",
+                          "mnuSouborTisk", "mnuSouborExport", "mnuNastaveni", "mnuZobrazit",
+                          "mnuStartovniListina", "mnuVysledkovaListina"})
+        EXPECT_FALSE(povoleno(n)) << n;
+    const QList<QAction*> t = tlacitka();
+    ASSERT_EQ(t.size(), 6);
+    const QStringList popisky = {"Nový soubor", "Otevřít soubor", "Zavřít soubor",
+                                 "Uložit",      "Tisk",           "Setřídit"};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(t[i]->text(), popisky[i]);
+        EXPECT_EQ(t[i]->isEnabled(), i < 2) << i;
+    }
+    EXPECT_TRUE(akce("mnuZobrazitStartovniListinu")->isChecked());
+    EXPECT_EQ(stavovyText(), QStringLiteral("Celkový počet hlídek:"));
+}
+
+TEST_F(Form1Test, NewRaceOpensWithItsBlankPatrol) {
+    spustit("mnuSouborNovy");
+
+    EXPECT_EQ(okno.windowTitle(), QStringLiteral("Trasomat - ") + cestaNoveho());
+    EXPECT_TRUE(zalozky()->isVisible());
+    EXPECT_EQ(zalozky()->currentIndex(), 0);
+    for (const char* n : {"mnuSouborNovy", "mnuSouborOtevrit", "mnuSouborImport",
+                          "mnuVysledkovaListina"})
+        EXPECT_FALSE(povoleno(n)) << n;
+    for (const char* n : {"mnuSouborZavrit", "mnuSouborUlozit", "mnuSouborUlozitJako",
+                          "mnuSouborTisk", "mnuSouborExport", "mnuNastaveni", "mnuZobrazit",
+                          "mnuStartovniListina", "mnuNastaveniKategorii", "mnuSouborKonec"})
+        EXPECT_TRUE(povoleno(n)) << n;
+    const QList<QAction*> t = tlacitka();
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(t[i]->isEnabled(), i >= 2) << i;
+
+    auto* tabulka = okno.findChild<TabulkaMrizky*>(QStringLiteral("grdStartovniListina"));
+    ASSERT_NE(tabulka, nullptr);
+    ASSERT_EQ(tabulka->model()->rowCount(), 1);
+    EXPECT_EQ(tabulka->model()->index(0, Stl::Oddil1 - 1).data().toString(),
+              QStringLiteral("neregistrován(a)"));
+    EXPECT_EQ(tabulka->model()->index(0, Stl::CasStart - 1).data().toString(),
+              QStringLiteral("0:00:00"));
+    EXPECT_EQ(tabulka->model()->headerData(1, Qt::Horizontal).toString(),
+              QStringLiteral("příjmení"));
+    EXPECT_TRUE(tabulka->isColumnHidden(Stl::ID - 1));
+    EXPECT_EQ(stavovyText(), QStringLiteral("Celkový počet hlídek: 1"));
+}
+
+TEST_F(Form1Test, ResultsTabTakesTheStartListAndSwitchesMenus) {
+    spustit("mnuSouborNovy");
+    data.startovniListina().nastavText(1, Stl::Prijmeni1, QStringLiteral("Čížek"));
+
+    QTest::mouseClick(zalozky()->tabBar(), Qt::LeftButton, {},
+                      zalozky()->tabBar()->tabRect(1).center());
+
+    EXPECT_EQ(zalozky()->currentIndex(), 1);
+    EXPECT_EQ(data.vysledkovaListina().text(1, Vsl::Prijmeni1), QStringLiteral("Čížek"));
+    EXPECT_EQ(data.zavod().Hlidky[1].Prijmeni1, QStringLiteral("Čížek"));
+    EXPECT_FALSE(povoleno("mnuStartovniListina"));
+    EXPECT_TRUE(povoleno("mnuVysledkovaListina"));
+    EXPECT_TRUE(akce("mnuZobrazitVysledkovouListinu")->isChecked());
+    EXPECT_FALSE(akce("mnuZobrazitStartovniListinu")->isChecked());
+
+    spustit("mnuZobrazitStartovniListinu");
+    EXPECT_EQ(zalozky()->currentIndex(), 0);
+    EXPECT_TRUE(povoleno("mnuStartovniListina"));
+    EXPECT_FALSE(povoleno("mnuVysledkovaListina"));
+    EXPECT_TRUE(akce("mnuZobrazitStartovniListinu")->isChecked());
+    EXPECT_FALSE(akce("mnuZobrazitVysledkovouListinu")->isChecked());
+}
+
+TEST_F(Form1Test, SaveCloseAndReopenKeepTheRace) {
+    spustit("mnuSouborNovy");
+    data.startovniListina().nastavText(1, Stl::Prijmeni1, QStringLiteral("Řehoř"));
+    spustit("mnuSouborUlozit");
+    EXPECT_EQ(QFileInfo(cestaNoveho()).size(), VelikostSouboruZavodu);
+
+    // Yes on a race still at New.dat goes through the save dialog.
+    const QString cesta = QDir(slozka.path()).filePath(QStringLiteral("zavod.dat"));
+    dialogy.odpovedet(Dialogy::Odpoved::Ano);
+    dialogy.vybratSoubor(cesta);
+    spustit("mnuSouborZavrit");
+
+    ASSERT_EQ(dialogy.volani().size(), 2);
+    const auto& otazka = dialogy.volani()[0];
+    EXPECT_EQ(otazka.text, QStringLiteral("Mají se provedené změny v souboru uložit?"));
+    EXPECT_EQ(otazka.titulek, QStringLiteral("Upozornění"));
+    EXPECT_EQ(otazka.ikona, Dialogy::Ikona::Varovani);
+    EXPECT_EQ(otazka.tlacitka, Dialogy::Tlacitka::AnoNeStorno);
+    EXPECT_EQ(dialogy.volani()[1].druh, SkriptovaneDialogy::Druh::Ulozit);
+    EXPECT_EQ(dialogy.volani()[1].slozka, slozka.path());
+    EXPECT_EQ(dialogy.volani()[1].filtr, QStringLiteral("Soubory závodu (*.dat)|*.dat"));
+    EXPECT_EQ(okno.windowTitle(), QStringLiteral("Trasomat"));
+    EXPECT_FALSE(zalozky()->isVisible());
+    EXPECT_TRUE(povoleno("mnuSouborOtevrit"));
+
+    dialogy.vybratSoubor(cesta);
+    spustit("mnuSouborOtevrit");
+    EXPECT_EQ(okno.windowTitle(), QStringLiteral("Trasomat - ") + cesta);
+    EXPECT_EQ(data.startovniListina().text(1, Stl::Prijmeni1), QStringLiteral("Řehoř"));
+    EXPECT_FALSE(povoleno("mnuSouborOtevrit"));
+    EXPECT_TRUE(dialogy.vseSpotrebovano());
+}
+
+TEST_F(Form1Test, CancelledSaveDialogClosesNothing) {
+    spustit("mnuSouborNovy");
+    dialogy.odpovedet(Dialogy::Odpoved::Ano);
+    dialogy.vybratSoubor(QString());
+    spustit("mnuSouborZavrit");
+
+    EXPECT_TRUE(zalozky()->isVisible());
+    EXPECT_TRUE(povoleno("mnuSouborZavrit"));
+    EXPECT_EQ(okno.windowTitle(), QStringLiteral("Trasomat - ") + cestaNoveho());
+    EXPECT_FALSE(QFile::exists(cestaNoveho()));
+}
+
+TEST_F(Form1Test, ClosingTheFrameAsksWithoutCancel) {
+    spustit("mnuSouborNovy");
+
+    // Yes, then the save dialog cancelled: the window stays.
+    dialogy.odpovedet(Dialogy::Odpoved::Ano);
+    dialogy.vybratSoubor(QString());
+    EXPECT_FALSE(okno.close());
+    EXPECT_TRUE(okno.isVisible());
+    EXPECT_EQ(dialogy.volani()[0].tlacitka, Dialogy::Tlacitka::AnoNe);
+
+    dialogy.odpovedet(Dialogy::Odpoved::Ne);
+    EXPECT_TRUE(okno.close());
+    EXPECT_FALSE(okno.isVisible());
+    EXPECT_FALSE(QFile::exists(cestaNoveho()));
+}
+
+TEST_F(Form1Test, ExitOffersCancelAndEndsAtOnceWithoutRace) {
+    spustit("mnuSouborNovy");
+    dialogy.odpovedet(Dialogy::Odpoved::Storno);
+    spustit("mnuSouborKonec");
+    EXPECT_TRUE(okno.isVisible());
+    ASSERT_EQ(dialogy.volani().size(), 1);
+    EXPECT_EQ(dialogy.volani()[0].tlacitka, Dialogy::Tlacitka::AnoNeStorno);
+
+    dialogy.odpovedet(Dialogy::Odpoved::Ne);
+    spustit("mnuSouborZavrit");
+    dialogy.vymazat();
+    spustit("mnuSouborKonec");
+    EXPECT_FALSE(okno.isVisible());
+    EXPECT_TRUE(dialogy.volani().isEmpty());
+}
+
+TEST_F(Form1Test, OpeningAForeignFileIsRefused) {
+    const QString cesta = QDir(slozka.path()).filePath(QStringLiteral("jiny.dat"));
+    QFile soubor(cesta);
+    ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+    soubor.write("not a race");
+    soubor.close();
+
+    dialogy.vybratSoubor(cesta);
+    spustit("mnuSouborOtevrit");
+
+    ASSERT_EQ(dialogy.zpravy().size(), 1);
+    EXPECT_TRUE(dialogy.zpravy()[0].contains(cesta));
+    EXPECT_EQ(dialogy.volani().last().titulek, QStringLiteral("Upozornění"));
+    EXPECT_FALSE(zalozky()->isVisible());
+    EXPECT_EQ(okno.windowTitle(), QStringLiteral("Trasomat"));
+}
+
+} // namespace
