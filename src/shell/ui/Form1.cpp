@@ -1,14 +1,14 @@
 #include "shell/ui/Form1.h"
 
+#include "results/ui/StranaVysledkoveListiny.h"
 #include "shell/Dialogy.h"
 #include "shell/PracovniData.h"
 #include "shell/PracovniTabulky.h"
 #include "shell/ui/PresypaciHodiny.h"
-#include "shell/ui/TabulkaMrizky.h"
 #include "startlist/RazeniStartovniListiny.h"
+#include "startlist/ui/StranaStartovniListiny.h"
 
 #include <QCloseEvent>
-#include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QMenuBar>
@@ -16,7 +16,6 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QToolBar>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -45,10 +44,8 @@ const QStringList MenuAPolozkyStavu = {
 };
 
 const QStringList PovoleneBezSouboru = {
-    QStringLiteral("mnuSoubor"),
-    QStringLiteral("mnuSouborNovy"),
-    QStringLiteral("mnuSouborOtevrit"),
-    QStringLiteral("mnuSouborImport"),
+    QStringLiteral("mnuSoubor"),        QStringLiteral("mnuSouborNovy"),
+    QStringLiteral("mnuSouborOtevrit"), QStringLiteral("mnuSouborImport"),
     QStringLiteral("mnuSouborKonec"),
 };
 
@@ -68,8 +65,7 @@ constexpr QSize VychoziVelikost(960, 640);
 
 } // namespace
 
-Form1::Form1(PracovniData& data, Dialogy& dialogy, const QString& slozkaProgramu,
-             QWidget* rodic)
+Form1::Form1(PracovniData& data, Dialogy& dialogy, const QString& slozkaProgramu, QWidget* rodic)
     : QMainWindow(rodic), m_data(data), m_dialogy(dialogy),
       m_prikazy(data, dialogy, slozkaProgramu) {
     setObjectName(QStringLiteral("Form1"));
@@ -119,9 +115,9 @@ void Form1::vytvoritMenu() {
     soubor->addSeparator();
     connect(pridatPolozku(soubor, QStringLiteral("mnuSouborUlozit"), QStringLiteral("Uložit")),
             &QAction::triggered, this, &Form1::UlozitSoubor);
-    connect(pridatPolozku(soubor, QStringLiteral("mnuSouborUlozitJako"),
-                          QStringLiteral("Uložit jako")),
-            &QAction::triggered, this, &Form1::UlozitSouborJako);
+    connect(
+        pridatPolozku(soubor, QStringLiteral("mnuSouborUlozitJako"), QStringLiteral("Uložit jako")),
+        &QAction::triggered, this, &Form1::UlozitSouborJako);
     soubor->addSeparator();
     QMenu* tisk = pridatMenu(soubor, QStringLiteral("mnuSouborTisk"), QStringLiteral("Tisk"));
     pridatPolozku(tisk, QStringLiteral("mnuSouborTiskPredprezentacniListina"),
@@ -138,8 +134,10 @@ void Form1::vytvoritMenu() {
                   QStringLiteral("*.CSV - Excel (text oddělený středníkem)"));
     pridatPolozku(import, QStringLiteral("mnuSouborImportCS2"),
                   QStringLiteral("*.CS2 - internetová databáze"));
-    QMenu* export_ = pridatMenu(soubor, QStringLiteral("mnuSouborExport"), QStringLiteral("Export"));
-    pridatPolozku(export_, QStringLiteral("mnuSouborExportHTM"), QStringLiteral("*.HTM - výsledky"));
+    QMenu* export_ =
+        pridatMenu(soubor, QStringLiteral("mnuSouborExport"), QStringLiteral("Export"));
+    pridatPolozku(export_, QStringLiteral("mnuSouborExportHTM"),
+                  QStringLiteral("*.HTM - výsledky"));
     pridatPolozku(export_, QStringLiteral("mnuSouborExportCsv"),
                   QStringLiteral("*.CSV - komplentní datové pole"));
     soubor->addSeparator();
@@ -158,18 +156,21 @@ void Form1::vytvoritMenu() {
     pridatPolozku(nastaveni, QStringLiteral("mnuNastaveniPoharu"),
                   QStringLiteral("Pohárů a štafet"));
 
-    QMenu* zobrazit = pridatMenu(nullptr, QStringLiteral("mnuZobrazit"), QStringLiteral("&Zobrazit"));
+    QMenu* zobrazit =
+        pridatMenu(nullptr, QStringLiteral("mnuZobrazit"), QStringLiteral("&Zobrazit"));
     QAction* naStartovni = pridatPolozku(zobrazit, QStringLiteral("mnuZobrazitStartovniListinu"),
                                          QStringLiteral("Startovní listinu"));
-    QAction* naVysledkovou = pridatPolozku(
-        zobrazit, QStringLiteral("mnuZobrazitVysledkovouListinu"), QStringLiteral("Výsledkovou listinu"));
+    QAction* naVysledkovou =
+        pridatPolozku(zobrazit, QStringLiteral("mnuZobrazitVysledkovouListinu"),
+                      QStringLiteral("Výsledkovou listinu"));
     naStartovni->setCheckable(true);
     naStartovni->setChecked(true);
     naVysledkovou->setCheckable(true);
     // The check marks follow the shown tab, not the click.
     connect(naStartovni, &QAction::triggered, this, [this] {
         m_zalozky->setCurrentIndex(0);
-        akce(QStringLiteral("mnuZobrazitStartovniListinu"))->setChecked(m_zalozky->currentIndex() == 0);
+        akce(QStringLiteral("mnuZobrazitStartovniListinu"))
+            ->setChecked(m_zalozky->currentIndex() == 0);
     });
     connect(naVysledkovou, &QAction::triggered, this, [this] {
         m_zalozky->setCurrentIndex(1);
@@ -203,7 +204,8 @@ void Form1::vytvoritMenu() {
                                     QStringLiteral("Setřídit"));
     pridatPolozku(setriditStl, QStringLiteral("mnuStartovniListinaSetriditNahodne"),
                   QStringLiteral("náhodně"));
-    pridatPolozku(setriditStl, QStringLiteral("mnuStartovniListinaSetriditDvakratProlnoutKategorie"),
+    pridatPolozku(setriditStl,
+                  QStringLiteral("mnuStartovniListinaSetriditDvakratProlnoutKategorie"),
                   QStringLiteral("2× prolnout kategorie"));
     pridatPolozku(startovni, QStringLiteral("mnuStartovniListinaStartovniCislo"),
                   QStringLiteral("Přiřadit startovní číslo"));
@@ -268,36 +270,13 @@ void Form1::vytvoritNastrojovouListu() {
 void Form1::vytvoritZalozky() {
     m_zalozky = new QTabWidget(this);
     m_zalozky->setObjectName(QStringLiteral("SSTab1"));
-
-    auto* stranaStl = new QWidget(m_zalozky);
-    stranaStl->setObjectName(QStringLiteral("SSTab1Startovni"));
-    auto* vrstvaStl = new QVBoxLayout(stranaStl);
-    auto* radekStl = new QHBoxLayout;
-    radekStl->setObjectName(QStringLiteral("vrstvaStlTabulka"));
-    m_startovniListina = new TabulkaMrizky(m_data.startovniListina(),
-                                           TabulkaMrizky::Vyber::BlokRadku, stranaStl);
-    m_startovniListina->setObjectName(QStringLiteral("grdStartovniListina"));
-    radekStl->addWidget(m_startovniListina, 1);
-    vrstvaStl->addLayout(radekStl, 1);
-    m_zalozky->addTab(stranaStl, QStringLiteral("Startovní listina"));
-
-    auto* stranaVsl = new QWidget(m_zalozky);
-    stranaVsl->setObjectName(QStringLiteral("SSTab1Vysledkova"));
-    auto* vrstvaVsl = new QHBoxLayout(stranaVsl);
-    vrstvaVsl->setObjectName(QStringLiteral("vrstvaVsl"));
-    m_vysledkovaListina = new TabulkaMrizky(m_data.vysledkovaListina(),
-                                            TabulkaMrizky::Vyber::Radek, stranaVsl);
-    m_vysledkovaListina->setObjectName(QStringLiteral("grdVysledkovaListina"));
-    vrstvaVsl->addWidget(m_vysledkovaListina, 1);
-    m_zalozky->addTab(stranaVsl, QStringLiteral("Výsledková listina"));
-
+    m_stranaStartovni = new StranaStartovniListiny(m_data, m_dialogy, m_zalozky);
+    m_zalozky->addTab(m_stranaStartovni, QStringLiteral("Startovní listina"));
+    m_stranaVysledkova = new StranaVysledkoveListiny(m_data, m_dialogy, m_zalozky);
+    m_zalozky->addTab(m_stranaVysledkova, QStringLiteral("Výsledková listina"));
     setCentralWidget(m_zalozky);
-    connect(m_zalozky, &QTabWidget::currentChanged, this, &Form1::prepnoutZalozku);
 
-    // The text columns of the start list share the width the table has.
-    connect(m_startovniListina, &TabulkaMrizky::sirkaZmenena, this, [this](int pixely) {
-        rozdelitSdileneSloupce(m_data.startovniListina(), m_startovniListina->naJednotky(pixely));
-    });
+    connect(m_zalozky, &QTabWidget::currentChanged, this, &Form1::prepnoutZalozku);
     connect(&m_data.startovniListina(), &Mrizka::strukturaZmenena, this,
             &Form1::aktualizovatPocetHlidek);
 }
@@ -355,8 +334,8 @@ void Form1::StavBezSouboru() {
     nastavitPovoleni(PovoleneBezSouboru, true);
     m_tlacitka[0]->setEnabled(true);
     m_tlacitka[1]->setEnabled(true);
-    m_data.startovniListina().nastavPovoleno(true);
-    m_data.vysledkovaListina().nastavPovoleno(true);
+    m_stranaStartovni->stavBezSouboru();
+    m_stranaVysledkova->stavBezSouboru();
     aktualizovatPocetHlidek();
 }
 
@@ -375,6 +354,8 @@ void Form1::zakazatNovyAOtevrit() {
 }
 
 void Form1::poNaplneniTabulek() {
+    m_stranaStartovni->naplnitSeznamy();
+    m_stranaVysledkova->naplnitSeznamy();
     NastavitTitulek();
     PovolitOvladani();
     zakazatNovyAOtevrit();

@@ -11,7 +11,8 @@ class QLabel;
 class QMenu;
 class QTabWidget;
 class QToolBar;
-class TabulkaMrizky;
+class StranaStartovniListiny;
+class StranaVysledkoveListiny;
 
 // The main window: menus, toolbar, the two working tables on their tabs and the
 // status bar, with the three enabling states and the file commands.
@@ -44,6 +45,9 @@ public:
 
     bool jeZavodOtevren() const;
 
+    StranaStartovniListiny* stranaStartovni() const { return m_stranaStartovni; }
+    StranaVysledkoveListiny* stranaVysledkova() const { return m_stranaVysledkova; }
+
 protected:
     void closeEvent(QCloseEvent* udalost) override;
 
@@ -65,8 +69,8 @@ private:
     SouborovePrikazy m_prikazy;
 
     QTabWidget* m_zalozky = nullptr;
-    TabulkaMrizky* m_startovniListina = nullptr;
-    TabulkaMrizky* m_vysledkovaListina = nullptr;
+    StranaStartovniListiny* m_stranaStartovni = nullptr;
+    StranaVysledkoveListiny* m_stranaVysledkova = nullptr;
     QToolBar* m_lista = nullptr;
     QList<QAction*> m_tlacitka;
     QLabel* m_pocetHlidek = nullptr;

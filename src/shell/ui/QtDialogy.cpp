@@ -13,8 +13,8 @@ QString QtDialogy::filtrProQt(const QString& filtr) {
         const QString popis = casti[i];
         const QString vzor = QString(casti[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '));
         // Qt takes the patterns from the parentheses of the description.
-        filtry.append(popis.contains(QLatin1Char('(')) ? popis
-                                                       : QStringLiteral("%1 (%2)").arg(popis, vzor));
+        filtry.append(
+            popis.contains(QLatin1Char('(')) ? popis : QStringLiteral("%1 (%2)").arg(popis, vzor));
     }
     return filtry.join(QStringLiteral(";;"));
 }

@@ -13,8 +13,8 @@ class TabulkaMrizky final : public QTableView {
 
 public:
     enum class Vyber {
-        Radek,        // one whole row
-        BlokRadku,    // a contiguous block of whole rows
+        Radek,     // one whole row
+        BlokRadku, // a contiguous block of whole rows
     };
 
     TabulkaMrizky(Mrizka& mrizka, Vyber vyber, QWidget* rodic = nullptr);

@@ -1,9 +1,9 @@
+#include "shell/ui/Form1.h"
 #include "common/PevnyNahodnyZdroj.h"
 #include "common/SkriptovaneDialogy.h"
 #include "model/SouborZavodu.h"
 #include "shell/PracovniData.h"
 #include "shell/PracovniTabulky.h"
-#include "shell/ui/Form1.h"
 #include "shell/ui/TabulkaMrizky.h"
 
 #include <QAction>
@@ -40,7 +40,9 @@ protected:
     QString stavovyText() {
         return okno.findChild<QLabel*>(QStringLiteral("stbStatusBarPocetHlidek"))->text();
     }
-    QString cestaNoveho() const { return QDir(slozka.path()).filePath(QStringLiteral("data/New.dat")); }
+    QString cestaNoveho() const {
+        return QDir(slozka.path()).filePath(QStringLiteral("data/New.dat"));
+    }
 
     QTemporaryDir slozka;
     PevnyNahodnyZdroj nahoda;
@@ -52,8 +54,8 @@ protected:
 TEST_F(Form1Test, StartsWithoutRace) {
     EXPECT_EQ(okno.windowTitle(), QStringLiteral("Trasomat"));
     EXPECT_FALSE(zalozky()->isVisible());
-    for (const char* n : {"mnuSoubor", "mnuSouborNovy", "mnuSouborOtevrit", "mnuSouborImport",
-                          "mnuSouborKonec"})
+    for (const char* n :
+         {"mnuSoubor", "mnuSouborNovy", "mnuSouborOtevrit", "mnuSouborImport", "mnuSouborKonec"})
         EXPECT_TRUE(povoleno(n)) << n;
     for (const char* n : {"mnuSouborZavrit", "mnuSouborUlozit", "mnuSouborUlozitJako",
                           "mnuSouborTisk", "mnuSouborExport", "mnuNastaveni", "mnuZobrazit",
@@ -77,8 +79,8 @@ TEST_F(Form1Test, NewRaceOpensWithItsBlankPatrol) {
     EXPECT_EQ(okno.windowTitle(), QStringLiteral("Trasomat - ") + cestaNoveho());
     EXPECT_TRUE(zalozky()->isVisible());
     EXPECT_EQ(zalozky()->currentIndex(), 0);
-    for (const char* n : {"mnuSouborNovy", "mnuSouborOtevrit", "mnuSouborImport",
-                          "mnuVysledkovaListina"})
+    for (const char* n :
+         {"mnuSouborNovy", "mnuSouborOtevrit", "mnuSouborImport", "mnuVysledkovaListina"})
         EXPECT_FALSE(povoleno(n)) << n;
     for (const char* n : {"mnuSouborZavrit", "mnuSouborUlozit", "mnuSouborUlozitJako",
                           "mnuSouborTisk", "mnuSouborExport", "mnuNastaveni", "mnuZobrazit",
