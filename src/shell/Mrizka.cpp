@@ -3,6 +3,7 @@
 #include <QCollator>
 #include <QLocale>
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <optional>
 
@@ -15,7 +16,8 @@ std::optional<double> cislo(const QString& text) {
     t.replace(QLatin1Char(','), QLatin1Char('.'));
     bool ok = false;
     const double hodnota = QLocale::c().toDouble(t, &ok);
-    if (!ok)
+    // "nan" and "inf" are words in a table, and a NaN key would break the order.
+    if (!ok || !std::isfinite(hodnota))
         return std::nullopt;
     return hodnota;
 }
@@ -168,9 +170,10 @@ int Mrizka::sirkaSloupce(int sloupec) const {
 }
 
 void Mrizka::nastavSirkuSloupce(int sloupec, int sirka) {
+    sirka = std::max(0, sirka);
     if (sloupec < 0 || sloupec >= m_pocetSloupcu || m_sirky[sloupec] == sirka)
         return;
-    m_sirky[sloupec] = std::max(0, sirka);
+    m_sirky[sloupec] = sirka;
     emit sirkaSloupceZmenena(sloupec);
 }
 
