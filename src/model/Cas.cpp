@@ -1,14 +1,22 @@
 #include "model/Cas.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 namespace {
 constexpr double SekundDne = 86400.0;
-}
+// A bound far beyond any real time (about 3 million years) that keeps the
+// rounding and the negation of casNaText within a long long.
+constexpr double MezSekund = 1.0e14;
+} // namespace
 
 long long casNaSekundy(double cas) {
-    return std::llround(cas * SekundDne);
+    // A damaged or foreign file can hold any bits here: NaN counts as no time,
+    // the infinities and huge values are held at the bound.
+    if (std::isnan(cas))
+        return 0;
+    return std::llround(std::clamp(cas * SekundDne, -MezSekund, MezSekund));
 }
 
 double sekundyNaCas(long long sekundy) {

@@ -11,6 +11,7 @@ QString casNaText(double cas);
 // text is not a time.
 std::optional<double> textNaCas(const QString& text);
 
-// Whole seconds of a time, rounded to the nearest second.
+// Whole seconds of a time, rounded to the nearest second. A time that is not a
+// number (a damaged file) counts as 0; huge values are held at ±10^14 seconds.
 long long casNaSekundy(double cas);
 double sekundyNaCas(long long sekundy);

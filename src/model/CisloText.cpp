@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <string>
 
 QString bodyNaText(float body) {
@@ -23,10 +24,16 @@ std::optional<float> textNaBody(const QString& text) {
         return std::nullopt;
     float hodnota = 0;
     const char* zacatek = s.data();
-    if (*zacatek == '+')
+    if (*zacatek == '+') {
         ++zacatek;
+        if (*zacatek == '-') // "+-5" is not a number
+            return std::nullopt;
+    }
     const auto [konec, chyba] = std::from_chars(zacatek, s.data() + s.size(), hodnota);
     if (chyba != std::errc() || konec != s.data() + s.size())
+        return std::nullopt;
+    // from_chars also reads "inf" and "nan", which are no points.
+    if (!std::isfinite(hodnota))
         return std::nullopt;
     return hodnota;
 }

@@ -1,0 +1,63 @@
+#include "model/Win1250.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+QByteArray hex(const char* h) {
+    return QByteArray::fromHex(h);
+}
+} // namespace
+
+TEST(Win1250, CzechLettersAreOneByteEach) {
+    EXPECT_EQ(Win1250::zakodovat(QStringLiteral("Čížek")), hex("c8ed9e656b"));
+    const QString abeceda = QStringLiteral("ÁČĎÉĚÍŇÓŘŠŤÚŮÝŽáčďéěíňóřšťúůýž");
+    const QByteArray bajty = hex("c1c8cfc9cccdd2d3d88a8ddad9dd8ee1e8efe9ecedf2f3f89a9dfaf9fd9e");
+    EXPECT_EQ(Win1250::zakodovat(abeceda), bajty);
+    EXPECT_EQ(Win1250::dekodovat(bajty), abeceda);
+    EXPECT_EQ(Win1250::bajt(U'Ř'), std::optional<unsigned char>(0xD8));
+    EXPECT_EQ(Win1250::bajt(U'€'), std::optional<unsigned char>(0x80));
+}
+
+TEST(Win1250, CharacterWithoutAByteBecomesAQuestionMark) {
+    EXPECT_FALSE(Win1250::bajt(U'ñ').has_value());
+    EXPECT_FALSE(Win1250::bajt(U'\U0001F600').has_value());
+    // A character outside the basic plane is one character, so one "?".
+    EXPECT_EQ(Win1250::zakodovat(QStringLiteral("ř\U0001F600ñ!")), hex("f83f3f21"));
+    EXPECT_EQ(Win1250::zakodovat(QStringLiteral("日本")), QByteArray("??"));
+}
+
+TEST(Win1250, EveryByteReadsBackToItself) {
+    QByteArray vse(256, '\0');
+    for (int i = 0; i < 256; ++i)
+        vse[i] = static_cast<char>(i);
+    const QString text = Win1250::dekodovat(vse);
+    EXPECT_EQ(text.size(), 256);
+    EXPECT_EQ(Win1250::zakodovat(text), vse);
+}
+
+TEST(Win1250, FixedWidthIsCutOrPadded) {
+    struct Pripad {
+        QString text;
+        int sirka;
+        QByteArray bajty;
+    };
+    const Pripad pripady[] = {
+        {QStringLiteral("ab"), 5, "ab   "},
+        {QStringLiteral("abcde"), 5, "abcde"},
+        {QStringLiteral("abcdef"), 5, "abcde"},
+        {QString(), 3, "   "},
+        {QStringLiteral("Čížek"), 4, hex("c8ed9e65")},
+        {QStringLiteral("\U0001F600x"), 2, "?x"},
+        {QStringLiteral(" a "), 4, " a  "},
+    };
+    for (const auto& p : pripady)
+        EXPECT_EQ(Win1250::zakodovatPevne(p.text, p.sirka), p.bajty) << p.text.toStdString();
+}
+
+TEST(Win1250, CuttingCountsCharacters) {
+    EXPECT_EQ(Win1250::oriznout(QStringLiteral("Čížek"), 3), QStringLiteral("Číž"));
+    EXPECT_EQ(Win1250::oriznout(QStringLiteral("Čížek"), 5), QStringLiteral("Čížek"));
+    EXPECT_EQ(Win1250::oriznout(QStringLiteral("Čížek"), 9), QStringLiteral("Čížek"));
+    EXPECT_EQ(Win1250::oriznout(QStringLiteral("\U0001F600\U0001F601x"), 2),
+              QStringLiteral("\U0001F600\U0001F601"));
+}
