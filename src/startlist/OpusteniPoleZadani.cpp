@@ -1,0 +1,36 @@
+#include "startlist/OpusteniPoleZadani.h"
+
+#include "shell/Dialogy.h"
+
+namespace {
+
+// A box above its limit takes the limit and says so; text that is not a number
+// (pasted) stays as it is.
+QString omezit(const QString& text, int maximum, Dialogy& dialogy) {
+    bool cislo = false;
+    const int hodnota = text.trimmed().toInt(&cislo);
+    if (!cislo || hodnota <= maximum)
+        return text;
+    dialogy.upozorneni(QStringLiteral("Maximální hodnota tohoto pole je %1.").arg(maximum));
+    return QString::number(maximum);
+}
+
+} // namespace
+
+QString opustitRocnik(const QString& text) {
+    return text.size() == 1 ? QLatin1Char('0') + text : text;
+}
+
+QString opustitHodiny(const QString& text, Dialogy& dialogy) {
+    if (text.isEmpty())
+        return QStringLiteral("0");
+    return omezit(text, 23, dialogy);
+}
+
+QString opustitMinutyNeboSekundy(const QString& text, Dialogy& dialogy) {
+    if (text.isEmpty())
+        return QStringLiteral("00");
+    if (text.size() == 1)
+        return QLatin1Char('0') + text;
+    return omezit(text, 59, dialogy);
+}

@@ -1,0 +1,88 @@
+#include "startlist/ui/frmStlStartovniCislo.h"
+
+#include "shell/PracovniData.h"
+#include "startlist/KlavesyZadani.h"
+#include "startlist/PrirazeniStartovnichCisel.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int DelkaPole = 4;
+
+// Typed characters other than digits and Backspace are dropped; Enter, Escape
+// and Tab still reach the dialog.
+bool odmitnoutZnak(QEvent* udalost) {
+    if (udalost->type() != QEvent::KeyPress)
+        return false;
+    const QString text = static_cast<QKeyEvent*>(udalost)->text();
+    if (text.isEmpty())
+        return false;
+    const char32_t znak = text.toUcs4().value(0);
+    if (znak == U'\r' || znak == U'\n' || znak == U'\x1b' || znak == U'\t')
+        return false;
+    return !povolenZnakCislic(znak);
+}
+
+} // namespace
+
+frmStlStartovniCislo::frmStlStartovniCislo(PracovniData& data, Dialogy& dialogy, QWidget* rodic)
+    : QDialog(rodic), m_data(data), m_dialogy(dialogy) {
+    setObjectName(QStringLiteral("frmStlStartovniCislo"));
+    setWindowTitle(QStringLiteral("Startovní listina - Přiřazení startovního čísla"));
+    setModal(true);
+
+    auto pole = [this](const char* nazev) {
+        auto* text = new QLineEdit(this);
+        text->setObjectName(QString::fromLatin1(nazev));
+        text->setMaxLength(DelkaPole);
+        text->installEventFilter(this);
+        return text;
+    };
+    m_txtOdRadku = pole("txtOdRadku");
+    m_txtDoRadku = pole("txtDoRadku");
+    m_txtOdStartovnihoCisla = pole("txtOdStartovnihoCisla");
+
+    auto* formular = new QFormLayout;
+    formular->addRow(QStringLiteral("od řádku číslo:"), m_txtOdRadku);
+    formular->addRow(QStringLiteral("do řádku číslo:"), m_txtDoRadku);
+    formular->addRow(QStringLiteral("od startovního čísla:"), m_txtOdStartovnihoCisla);
+
+    m_cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    m_cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    m_cmdOK->setDefault(true);
+    m_cmdStorno = new QPushButton(QStringLiteral("Storno"), this);
+    m_cmdStorno->setObjectName(QStringLiteral("cmdStorno"));
+    m_cmdStorno->setAutoDefault(false);
+    auto* tlacitka = new QHBoxLayout;
+    tlacitka->addStretch();
+    tlacitka->addWidget(m_cmdOK);
+    tlacitka->addWidget(m_cmdStorno);
+
+    auto* okno = new QVBoxLayout(this);
+    okno->addLayout(formular);
+    okno->addLayout(tlacitka);
+
+    connect(m_cmdOK, &QPushButton::clicked, this, &frmStlStartovniCislo::ok);
+    connect(m_cmdStorno, &QPushButton::clicked, this, &QDialog::reject);
+
+    m_txtOdRadku->setText(QStringLiteral("1"));
+    m_txtDoRadku->setText(QString::number(m_data.startovniListina().pocetRadku() - 1));
+}
+
+bool frmStlStartovniCislo::eventFilter(QObject* objekt, QEvent* udalost) {
+    if (odmitnoutZnak(udalost))
+        return true;
+    return QDialog::eventFilter(objekt, udalost);
+}
+
+void frmStlStartovniCislo::ok() {
+    if (priraditStartovniCisla(m_data.startovniListina(), m_dialogy, m_txtOdRadku->text(),
+                               m_txtDoRadku->text(), m_txtOdStartovnihoCisla->text()))
+        accept();
+}
