@@ -1,3 +1,4 @@
+#include "model/Hodiny.h"
 #include "model/NahodnyZdroj.h"
 #include "shell/PracovniData.h"
 #include "shell/ui/Form1.h"
@@ -13,8 +14,9 @@ int main(int argc, char** argv) {
 
     SystemovyNahodnyZdroj nahoda;
     PracovniData data(nahoda);
+    SystemoveHodiny hodiny;
     QtDialogy dialogy;
-    Form1 okno(data, dialogy, QApplication::applicationDirPath());
+    Form1 okno(data, dialogy, hodiny, QApplication::applicationDirPath());
     dialogy.nastavVlastnika(&okno);
     okno.show();
     return QApplication::exec();

@@ -30,6 +30,10 @@ Mrizka::Mrizka(int radku, int sloupcu, QObject* rodic) : QObject(rodic) {
     nastavPocetRadku(radku);
 }
 
+Mrizka::~Mrizka() {
+    emit zanika();
+}
+
 bool Mrizka::platna(int radek, int sloupec) const {
     return radek >= 0 && radek < pocetRadku() && sloupec >= 0 && sloupec < m_pocetSloupcu;
 }

@@ -14,12 +14,13 @@ class Mrizka final : public QObject {
 
 public:
     enum class Razeni {
-        Vzestupne = 1,         // as numbers when both cells hold numbers, else as text
-        CiselneVzestupne = 3,  // by numeric value
-        CiselneSestupne = 4,   // by numeric value, largest first
+        Vzestupne = 1,        // as numbers when both cells hold numbers, else as text
+        CiselneVzestupne = 3, // by numeric value
+        CiselneSestupne = 4,  // by numeric value, largest first
     };
 
     explicit Mrizka(int radku = 1, int sloupcu = 1, QObject* rodic = nullptr);
+    ~Mrizka() override;
 
     int pocetRadku() const { return static_cast<int>(m_bunky.size()); }
     void nastavPocetRadku(int radku);
@@ -83,6 +84,8 @@ signals:
     void sirkaSloupceZmenena(int sloupec);
     void vyberZmenen();
     void povolenoZmeneno(bool povoleno);
+    // The grid is going away; its cells are still readable while this is handled.
+    void zanika();
 
 private:
     bool platna(int radek, int sloupec) const;

@@ -1,12 +1,24 @@
 #include "shell/ui/Form1.h"
 
+#include "results/RazeniVysledkoveListiny.h"
+#include "results/SetrideniVysledku.h"
 #include "results/ui/StranaVysledkoveListiny.h"
+#include "settings/ui/frmNastaveniDisciplin.h"
+#include "settings/ui/frmNastaveniKategorii.h"
+#include "settings/ui/frmNastaveniOddilu.h"
+#include "settings/ui/frmNastaveniPoharu.h"
+#include "settings/ui/frmNastaveniVseobecne.h"
 #include "shell/Dialogy.h"
 #include "shell/PracovniData.h"
 #include "shell/PracovniTabulky.h"
 #include "shell/ui/PresypaciHodiny.h"
+#include "shell/ui/frmKontrola.h"
+#include "startlist/KontrolaStartovniListiny.h"
 #include "startlist/RazeniStartovniListiny.h"
 #include "startlist/ui/StranaStartovniListiny.h"
+#include "startlist/ui/frmStlCasStart.h"
+#include "startlist/ui/frmStlNajit.h"
+#include "startlist/ui/frmStlStartovniCislo.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -65,8 +77,9 @@ constexpr QSize VychoziVelikost(960, 640);
 
 } // namespace
 
-Form1::Form1(PracovniData& data, Dialogy& dialogy, const QString& slozkaProgramu, QWidget* rodic)
-    : QMainWindow(rodic), m_data(data), m_dialogy(dialogy),
+Form1::Form1(PracovniData& data, Dialogy& dialogy, Hodiny& hodiny, const QString& slozkaProgramu,
+             QWidget* rodic)
+    : QMainWindow(rodic), m_data(data), m_dialogy(dialogy), m_hodiny(hodiny),
       m_prikazy(data, dialogy, slozkaProgramu) {
     setObjectName(QStringLiteral("Form1"));
     setMinimumSize(NejmensiVelikost);
@@ -76,6 +89,7 @@ Form1::Form1(PracovniData& data, Dialogy& dialogy, const QString& slozkaProgramu
     vytvoritNastrojovouListu();
     vytvoritZalozky();
     vytvoritStavovyRadek();
+    propojitPrikazy();
 
     m_zalozky->setCurrentIndex(0);
     m_data.zavod().CestaAktualnihoSouboru.clear();
@@ -195,11 +209,6 @@ void Form1::vytvoritMenu() {
     };
     for (const auto& [nazev, titulek] : podle)
         pridatPolozku(seraditStl, QString::fromUtf8(nazev), QString::fromUtf8(titulek));
-    connect(akce(QStringLiteral("mnuStartovniListinaSeraditPodleCasStart")), &QAction::triggered,
-            this, [this] {
-                PresypaciHodiny hodiny;
-                SeraditPodleCasuStartu(m_data.startovniListina());
-            });
     QMenu* setriditStl = pridatMenu(startovni, QStringLiteral("mnuStartovniListinaSetridit"),
                                     QStringLiteral("Setřídit"));
     pridatPolozku(setriditStl, QStringLiteral("mnuStartovniListinaSetriditNahodne"),
@@ -263,6 +272,8 @@ void Form1::vytvoritNastrojovouListu() {
         if (m_zalozky->currentIndex() == 0) {
             PresypaciHodiny hodiny;
             SeraditPodleCasuStartu(m_data.startovniListina());
+        } else {
+            setriditVysledky();
         }
     });
 }
@@ -432,4 +443,94 @@ void Form1::prepnoutZalozku(int zalozka) {
     }
     naStartovni->setChecked(zalozka == 0);
     naVysledkovou->setChecked(zalozka == 1);
+}
+
+template <typename Okno, typename... Argumenty> int Form1::otevrit(Argumenty&... argumenty) {
+    Okno okno(argumenty..., this);
+    return okno.exec();
+}
+
+void Form1::obnovitSeznamy() {
+    napsatZahlaviKontrol(m_data);
+    m_stranaStartovni->obnovitSeznamy();
+    m_stranaVysledkova->naplnitSeznamy();
+}
+
+void Form1::setriditVysledky() {
+    PresypaciHodiny hodiny;
+    SetriditVysledkovouListinu(m_data.zavod());
+    m_data.nastavPohledVysledku(PohledVysledku::Komplet);
+    ZobrazitVysledkyKomplet(m_data);
+}
+
+void Form1::propojitPrikazy() {
+    const auto pripojit = [this](const char* nazev, auto prikaz) {
+        connect(akce(QString::fromUtf8(nazev)), &QAction::triggered, this, prikaz);
+    };
+
+    pripojit("mnuNastaveniVseobecne",
+             [this] { otevrit<frmNastaveniVseobecne>(m_data, m_dialogy); });
+    pripojit("mnuNastaveniOddilu", [this] {
+        otevrit<frmNastaveniOddilu>(m_data, m_dialogy);
+        obnovitSeznamy();
+    });
+    pripojit("mnuNastaveniKategorii", [this] {
+        // The category window works on what the start list shows.
+        m_zalozky->setCurrentIndex(0);
+        otevrit<frmNastaveniKategorii>(m_data, m_dialogy, m_hodiny);
+        obnovitSeznamy();
+    });
+    pripojit("mnuNastaveniDisciplin", [this] {
+        otevrit<frmNastaveniDisciplin>(m_data, m_dialogy);
+        obnovitSeznamy();
+    });
+    pripojit("mnuNastaveniPoharu", [this] { otevrit<frmNastaveniPoharu>(m_data, m_dialogy); });
+
+    Mrizka& stl = m_data.startovniListina();
+    const QList<std::tuple<const char*, int, Mrizka::Razeni>> razeni = {
+        {"mnuStartovniListinaSeraditPodleStartovnihoCisla", Stl::StartovniCislo,
+         Mrizka::Razeni::CiselneVzestupne},
+        {"mnuStartovniListinaSeraditPodlePrijmeni1", Stl::Prijmeni1, Mrizka::Razeni::Vzestupne},
+        {"mnuStartovniListinaSeraditPodleJmena1", Stl::Jmeno1, Mrizka::Razeni::Vzestupne},
+        {"mnuStartovniListinaSeraditPodleOddilu1", Stl::Oddil1, Mrizka::Razeni::Vzestupne},
+        {"mnuStartovniListinaSeraditPodlePrijmeni2", Stl::Prijmeni2, Mrizka::Razeni::Vzestupne},
+        {"mnuStartovniListinaSeraditPodleJmena2", Stl::Jmeno2, Mrizka::Razeni::Vzestupne},
+        {"mnuStartovniListinaSeraditPodleOddílu2", Stl::Oddil2, Mrizka::Razeni::Vzestupne},
+    };
+    for (const auto& [nazev, sloupec, rezim] : razeni)
+        pripojit(nazev, [&stl, sloupec, rezim] { seraditPodleSloupce(stl, sloupec, rezim); });
+    pripojit("mnuStartovniListinaSeraditPodleKategorie", [this, &stl] {
+        PresypaciHodiny hodiny;
+        SeraditPodleKategorie(stl, m_data.zavod());
+    });
+    pripojit("mnuStartovniListinaSeraditPodleCasStart", [&stl] {
+        PresypaciHodiny hodiny;
+        SeraditPodleCasuStartu(stl);
+    });
+    pripojit("mnuStartovniListinaSetriditNahodne",
+             [this, &stl] { SetriditNahodne(stl, m_data.nahoda()); });
+    pripojit("mnuStartovniListinaSetriditDvakratProlnoutKategorie",
+             [this, &stl] { ProlnoutKategorie(stl, m_data.zavod(), m_dialogy); });
+    pripojit("mnuStartovniListinaStartovniCislo",
+             [this] { otevrit<frmStlStartovniCislo>(m_data, m_dialogy); });
+    pripojit("mnuStartovniListinaStartovniCas",
+             [this] { otevrit<frmStlCasStart>(m_data, m_dialogy); });
+    pripojit("mnuStartovniListinaKontrola", [this] {
+        QStringList radky;
+        {
+            PresypaciHodiny hodiny;
+            radky = KontrolaStartovniListiny(m_data);
+        }
+        frmKontrola okno(TitulekKontrolyStartovniListiny, radky, this);
+        okno.exec();
+    });
+    connect(m_stranaStartovni, &StranaStartovniListiny::najitPozadovano, this,
+            [this] { otevrit<frmStlNajit>(m_data, m_dialogy); });
+
+    Mrizka& vsl = m_data.vysledkovaListina();
+    pripojit("mnuVysledkovaListinaSeraditPodleUmisteni",
+             [&vsl] { SeraditVysledkyPodleUmisteni(vsl); });
+    pripojit("mnuVysledkovaListinaSeraditPodleStartovnihoCisla",
+             [&vsl] { SeraditVysledkyPodleStartovnihoCisla(vsl); });
+    pripojit("mnuVysledkovaListinaSetridit", [this] { setriditVysledky(); });
 }

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 
 class Dialogy;
+class Hodiny;
 class PracovniData;
 class QAction;
 class QLabel;
@@ -21,7 +22,7 @@ class Form1 final : public QMainWindow {
     Q_DISABLE_COPY_MOVE(Form1)
 
 public:
-    Form1(PracovniData& data, Dialogy& dialogy, const QString& slozkaProgramu,
+    Form1(PracovniData& data, Dialogy& dialogy, Hodiny& hodiny, const QString& slozkaProgramu,
           QWidget* rodic = nullptr);
 
     PracovniData& data() { return m_data; }
@@ -62,10 +63,16 @@ private:
     void zakazatNovyAOtevrit();
     void poNaplneniTabulek();
     void prepnoutZalozku(int zalozka);
+    void propojitPrikazy();
+    void obnovitSeznamy();
+    void setriditVysledky();
+    // Opens a window modally, owned by this one.
+    template <typename Okno, typename... Argumenty> int otevrit(Argumenty&... argumenty);
     void aktualizovatPocetHlidek();
 
     PracovniData& m_data;
     Dialogy& m_dialogy;
+    Hodiny& m_hodiny;
     SouborovePrikazy m_prikazy;
 
     QTabWidget* m_zalozky = nullptr;

@@ -41,6 +41,8 @@ TabulkaMrizky::TabulkaMrizky(Mrizka& mrizka, Vyber vyber, QWidget* rodic)
     connect(&m_mrizka, &Mrizka::sirkaSloupceZmenena, this, &TabulkaMrizky::prevzitSirku);
     connect(&m_mrizka, &Mrizka::vyberZmenen, this, &TabulkaMrizky::vyberZMrizky);
     connect(&m_mrizka, &Mrizka::povolenoZmeneno, this, &QWidget::setEnabled);
+    // A window may destroy its grid before this view: the view lets go of it first.
+    connect(&m_mrizka, &Mrizka::zanika, this, [this] { setModel(nullptr); });
     connect(m_model, &MrizkaModel::obnoveno, this, [this] {
         prevzitSirky();
         vyberZMrizky();

@@ -1,4 +1,5 @@
 #include "shell/ui/Form1.h"
+#include "common/PevneHodiny.h"
 #include "common/PevnyNahodnyZdroj.h"
 #include "common/SkriptovaneDialogy.h"
 #include "model/SouborZavodu.h"
@@ -7,6 +8,7 @@
 #include "shell/ui/TabulkaMrizky.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,6 +19,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
@@ -24,7 +27,7 @@ namespace {
 
 class Form1Test : public ::testing::Test {
 protected:
-    Form1Test() : data(nahoda), okno(data, dialogy, slozka.path()) { okno.show(); }
+    Form1Test() : data(nahoda), okno(data, dialogy, hodiny, slozka.path()) { okno.show(); }
 
     QAction* akce(const char* nazev) {
         QAction* a = okno.akce(QString::fromUtf8(nazev));
@@ -47,6 +50,7 @@ protected:
     QTemporaryDir slozka;
     PevnyNahodnyZdroj nahoda;
     SkriptovaneDialogy dialogy;
+    PevneHodiny hodiny{2026};
     PracovniData data;
     Form1 okno;
 };
@@ -218,6 +222,57 @@ TEST_F(Form1Test, OpeningAForeignFileIsRefused) {
     EXPECT_EQ(dialogy.volani().last().titulek, QStringLiteral("Upozornění"));
     EXPECT_FALSE(zalozky()->isVisible());
     EXPECT_EQ(okno.windowTitle(), QStringLiteral("Trasomat"));
+}
+
+// Each menu item opens its window modally over the main window.
+TEST_F(Form1Test, MenuItemsOpenTheirWindows) {
+    spustit("mnuSouborNovy");
+    const QList<std::pair<const char*, const char*>> okna = {
+        {"mnuNastaveniVseobecne", "frmNastaveniVseobecne"},
+        {"mnuNastaveniOddilu", "frmNastaveniOddilu"},
+        {"mnuNastaveniKategorii", "frmNastaveniKategorii"},
+        {"mnuNastaveniDisciplin", "frmNastaveniDisciplin"},
+        {"mnuNastaveniPoharu", "frmNastaveniPoharu"},
+        {"mnuStartovniListinaStartovniCislo", "frmStlStartovniCislo"},
+        {"mnuStartovniListinaStartovniCas", "frmStlCasStart"},
+        {"mnuStartovniListinaKontrola", "frmKontrola"},
+    };
+    for (const auto& [polozka, okno] : okna) {
+        QString otevreno;
+        QTimer::singleShot(0, &this->okno, [&otevreno] {
+            QWidget* modalni = QApplication::activeModalWidget();
+            if (!modalni)
+                return;
+            otevreno = modalni->objectName();
+            modalni->close();
+        });
+        spustit(polozka);
+        EXPECT_EQ(otevreno, QString::fromUtf8(okno)) << polozka;
+    }
+}
+
+TEST_F(Form1Test, CategoryWindowShowsTheStartListTab) {
+    spustit("mnuSouborNovy");
+    spustit("mnuZobrazitVysledkovouListinu");
+    ASSERT_EQ(zalozky()->currentIndex(), 1);
+    int zalozkaPriOtevreni = -1;
+    QTimer::singleShot(0, &okno, [&] {
+        zalozkaPriOtevreni = zalozky()->currentIndex();
+        if (QWidget* modalni = QApplication::activeModalWidget())
+            modalni->close();
+    });
+    spustit("mnuNastaveniKategorii");
+    EXPECT_EQ(zalozkaPriOtevreni, 0);
+}
+
+TEST_F(Form1Test, SortButtonSortsTheStartListByStartTime) {
+    spustit("mnuSouborNovy");
+    Mrizka& stl = data.startovniListina();
+    stl.pridatRadek(QStringLiteral("2\t\tPozdní\t\t\t\t\t\t\t\t\t9:00:00\t7"));
+    stl.pridatRadek(QStringLiteral("3\t\tRanní\t\t\t\t\t\t\t\t\t8:00:00\t8"));
+    tlacitka()[5]->trigger();
+    EXPECT_EQ(stl.text(2, Stl::Prijmeni1), QStringLiteral("Ranní"));
+    EXPECT_EQ(stl.text(3, Stl::Prijmeni1), QStringLiteral("Pozdní"));
 }
 
 } // namespace

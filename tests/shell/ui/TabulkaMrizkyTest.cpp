@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -121,6 +122,17 @@ TEST(TabulkaMrizky, SingleRowTableKeepsOneRow) {
     EXPECT_EQ(m.aktualniRadek(), 4);
     EXPECT_EQ(m.radekKonceVyberu(), 4);
     EXPECT_EQ(t.selectionModel()->selectedRows().size(), 1);
+}
+
+TEST(TabulkaMrizky, GridDestroyedBeforeItsViewIsLetGo) {
+    auto m = std::make_unique<Mrizka>(1, 4);
+    naplnit(*m, 3);
+    TabulkaMrizky t(*m, TabulkaMrizky::Vyber::Radek);
+    m.reset();
+    EXPECT_EQ(t.model(), nullptr);
+    t.resize(300, 300);
+    t.show();
+    QCoreApplication::processEvents();
 }
 
 TEST(TabulkaMrizky, RefillOfAFullResultsTableHasNoVisiblePause) {
