@@ -1,22 +1,145 @@
 #include "results/ui/StranaVysledkoveListiny.h"
 
+#include "results/PoleVysledku.h"
+#include "results/ui/RamecPohleduVysledku.h"
+#include "results/ui/RamecZadaniVysledku.h"
+#include "results/ui/frmVysledneCasy.h"
 #include "shell/PracovniData.h"
 #include "shell/ui/TabulkaMrizky.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <utility>
 
 StranaVysledkoveListiny::StranaVysledkoveListiny(PracovniData& data, Dialogy& dialogy,
                                                  QWidget* rodic)
-    : QWidget(rodic), m_data(data), m_dialogy(dialogy),
+    : QWidget(rodic), m_data(data), m_dialogy(dialogy), m_zadani(data, dialogy),
       m_tabulka(new TabulkaMrizky(data.vysledkovaListina(), TabulkaMrizky::Vyber::Radek, this)) {
     setObjectName(QStringLiteral("SSTab1Vysledkova"));
     m_tabulka->setObjectName(QStringLiteral("grdVysledkovaListina"));
+    m_ramecPohledu = new RamecPohleduVysledku(data, dialogy, this);
+    m_ramecZadani = new RamecZadaniVysledku(dialogy, this);
+    m_upravit = new QPushButton(QStringLiteral("Upravit"), this);
+    m_upravit->setObjectName(QStringLiteral("cmdVslUpravit"));
+    m_upravit->setAutoDefault(true);
+
+    auto* vlevo = new QVBoxLayout;
+    vlevo->addWidget(m_ramecPohledu);
+    vlevo->addWidget(m_ramecZadani);
+    vlevo->addWidget(m_upravit, 0, Qt::AlignRight);
+    vlevo->addStretch(1);
     auto* vrstva = new QHBoxLayout(this);
+    vrstva->addLayout(vlevo);
     vrstva->addWidget(m_tabulka, 1);
+
+    m_zobrazeniSouhrnu = [this](const VysledekHlidky& vysledek) {
+        frmVysledneCasy okno(vysledek, this);
+        okno.exec();
+    };
+
+    // A rebuilt or moved table shows its current row at once, whoever moved it.
+    Mrizka& vsl = m_data.vysledkovaListina();
+    connect(&vsl, &Mrizka::strukturaZmenena, this, [this] { nacistRadek(false); });
+    connect(&vsl, &Mrizka::vyberZmenen, this, [this] { nacistRadek(false); });
+    connect(m_tabulka, &TabulkaMrizky::vyberZmenenUzivatelem, this, [this] { nacistRadek(true); });
+    connect(m_ramecPohledu, &RamecPohleduVysledku::pohledZmenen, this, [this] {
+        // The complete view waits for the user; the lists bring the patrol to edit.
+        nacistRadek(m_data.pohledVysledku() != PohledVysledku::Komplet);
+    });
+    // A list option waits for its item; meanwhile there is no patrol to edit.
+    connect(m_ramecPohledu, &RamecPohleduVysledku::volbaPohleduZmenena, this,
+            [this] { m_upravit->setEnabled(false); });
+    connect(m_upravit, &QPushButton::clicked, this, &StranaVysledkoveListiny::upravit);
+    connect(m_ramecZadani, &RamecZadaniVysledku::potvrzeno, this,
+            &StranaVysledkoveListiny::potvrdit);
+    m_tabulka->installEventFilter(this);
+    m_tabulka->viewport()->installEventFilter(this);
+
+    prohlizet();
 }
 
 void StranaVysledkoveListiny::stavBezSouboru() {
-    m_data.vysledkovaListina().nastavPovoleno(true);
+    prohlizet();
 }
 
-void StranaVysledkoveListiny::naplnitSeznamy() {}
+void StranaVysledkoveListiny::naplnitSeznamy() {
+    m_ramecPohledu->naplnitSeznamy();
+    napsatPopiskyKontrol();
+    prohlizet();
+    nacistRadek(false);
+}
+
+void StranaVysledkoveListiny::napsatPopiskyKontrol() {
+    m_ramecZadani->napsatPopiskyKontrol(m_data.zavod());
+}
+
+void StranaVysledkoveListiny::nastavitZobrazeniSouhrnu(ZadaniVysledku::ZobrazeniSouhrnu zobrazeni) {
+    m_zobrazeniSouhrnu = std::move(zobrazeni);
+}
+
+bool StranaVysledkoveListiny::eventFilter(QObject* objekt, QEvent* udalost) {
+    // A click on the row already chosen changes no selection, yet the scorer
+    // has come to the table.
+    if (objekt == m_tabulka->viewport() && udalost->type() == QEvent::MouseButtonRelease)
+        nacistRadek(true);
+    if (objekt == m_tabulka) {
+        if (udalost->type() == QEvent::FocusIn) {
+            nacistRadek(true);
+        } else if (udalost->type() == QEvent::KeyPress) {
+            const int klavesa = static_cast<QKeyEvent*>(udalost)->key();
+            if (klavesa == Qt::Key_Return || klavesa == Qt::Key_Enter) {
+                if (m_upravit->isEnabled())
+                    upravit();
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(objekt, udalost);
+}
+
+void StranaVysledkoveListiny::nacistRadek(bool zvolenUzivatelem) {
+    // What the scorer is typing stays with its patrol until it is confirmed.
+    if (m_zadani.rezim() == RezimVysledku::Upravy)
+        return;
+    const auto hlidka = m_zadani.nacistAktualniRadek();
+    if (hlidka)
+        m_ramecZadani->zobrazit(*hlidka);
+    m_upravit->setEnabled(zvolenUzivatelem && hlidka && m_zadani.upravitPovoleno());
+}
+
+void StranaVysledkoveListiny::upravit() {
+    if (!m_zadani.upravit())
+        return;
+    // The frame first, so that the focus leaving the table has somewhere to go.
+    m_ramecZadani->nastavitUpravy(true);
+    m_ramecZadani->tlacitkoOk()->setFocus();
+    m_ramecPohledu->nastavitProhlizeni(false);
+    m_data.vysledkovaListina().nastavPovoleno(false);
+    m_upravit->setEnabled(false);
+}
+
+void StranaVysledkoveListiny::potvrdit() {
+    if (m_zadani.rezim() != RezimVysledku::Upravy)
+        return;
+    // Enter may come from a box whose own leaving rule has not run yet.
+    VstupVysledku vstup = m_ramecZadani->precist();
+    uplatnitPravidlaOpusteni(vstup, m_dialogy);
+    m_ramecZadani->zobrazitPole(vstup);
+    if (!m_zadani.potvrdit(vstup, m_zobrazeniSouhrnu))
+        return;
+    prohlizet();
+    m_tabulka->setFocus();
+    nacistRadek(true);
+}
+
+void StranaVysledkoveListiny::prohlizet() {
+    m_zadani.prohlizet();
+    // What browsing enables goes first, so that the focus leaving a disabled
+    // control has somewhere to go.
+    m_ramecPohledu->nastavitProhlizeni(true);
+    m_data.vysledkovaListina().nastavPovoleno(true);
+    m_ramecZadani->nastavitUpravy(false);
+    m_upravit->setEnabled(false);
+}

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "results/ZadaniVysledku.h"
+
 #include <QWidget>
 
 class Dialogy;
 class PracovniData;
+class QPushButton;
+class RamecPohleduVysledku;
+class RamecZadaniVysledku;
 class TabulkaMrizky;
 
 // Tab 1 of the main window: the results table with the view and entry frames.
@@ -15,15 +20,40 @@ public:
     StranaVysledkoveListiny(PracovniData& data, Dialogy& dialogy, QWidget* rodic = nullptr);
 
     TabulkaMrizky* tabulka() const { return m_tabulka; }
+    RamecZadaniVysledku* ramecZadani() const { return m_ramecZadani; }
+    RamecPohleduVysledku* ramecPohledu() const { return m_ramecPohledu; }
+    const ZadaniVysledku& zadani() const { return m_zadani; }
 
     // The no-race state of the page's controls.
     void stavBezSouboru();
     // Refills the page's lists and labels from the race, as the tables are
     // filled from the records.
     void naplnitSeznamy();
+    // Rewrites the control labels of the entry frame from the disciplines.
+    void napsatPopiskyKontrol();
+
+    // How a computed result is shown before it is stored; by default the modal
+    // window "Výsledné časy".
+    void nastavitZobrazeniSouhrnu(ZadaniVysledku::ZobrazeniSouhrnu zobrazeni);
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* udalost) override;
 
 private:
+    // Loads the table's current row into the entry frame while browsing. A row
+    // the user chose may be edited; after a command rebuilt or moved the table,
+    // "Upravit" waits until the user comes to the table.
+    void nacistRadek(bool zvolenUzivatelem);
+    void upravit();
+    void potvrdit();
+    void prohlizet();
+
     PracovniData& m_data;
     Dialogy& m_dialogy;
+    ZadaniVysledku m_zadani;
+    ZadaniVysledku::ZobrazeniSouhrnu m_zobrazeniSouhrnu;
     TabulkaMrizky* m_tabulka;
+    RamecPohleduVysledku* m_ramecPohledu = nullptr;
+    RamecZadaniVysledku* m_ramecZadani = nullptr;
+    QPushButton* m_upravit = nullptr;
 };

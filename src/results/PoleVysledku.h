@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+class Dialogy;
+struct VstupVysledku;
+
+// The 30 digit boxes of the result entry frame: what a typed key does in them
+// and what they hold once the focus leaves them.
+
+enum class DruhPoleVysledku {
+    TrestneMinuty,
+    Zdrzeni,
+    Hodiny,            // start or finish
+    MinutyNeboSekundy, // start or finish
+};
+
+enum class ReakceKlavesyVysledku {
+    Propustit, // a digit or Backspace
+    Zahodit,
+    Potvrdit, // Enter confirms the frame
+};
+
+ReakceKlavesyVysledku reakceNaKlavesuVysledku(char32_t znak);
+
+// Empty penalty minutes and holding become "0", a holding above 2600 silently
+// "2600"; empty hours become "0", above 23 "23" with a message; empty minutes or
+// seconds become "00", above 59 "59" with a message.
+QString opustitPoleVysledku(DruhPoleVysledku druh, const QString& text, Dialogy& dialogy);
+
+// The leaving rules applied to every box at once. Enter confirms from within a
+// box whose own rule has not run yet, so that the result is computed from
+// numbers within their limits.
+void uplatnitPravidlaOpusteni(VstupVysledku& vstup, Dialogy& dialogy);
