@@ -4,6 +4,15 @@
 #include "model/NahodnyZdroj.h"
 #include "model/SouborZavodu.h"
 #include "model/VychoziZavod.h"
+#include "results/KontrolaVysledkoveListiny.h"
+#include "results/SetrideniVysledku.h"
+#include "shell/PracovniData.h"
+#include "shell/PracovniTabulky.h"
+#include "startlist/KontrolaStartovniListiny.h"
+
+#include <QList>
+#include <algorithm>
+#include <functional>
 
 #include <memory>
 
@@ -35,17 +44,70 @@ int vypis(const QString& cesta, QTextStream& vystup, QTextStream& chyby) {
     return Uspech;
 }
 
+// Fills the working tables from the file as opening it in the program does.
+int kontrola(const QString& cesta, QTextStream& vystup, QTextStream& chyby) {
+    SystemovyNahodnyZdroj nahoda;
+    PracovniData data(nahoda);
+    const QString chyba = nacistZavod(cesta, data.zavod());
+    if (!chyba.isEmpty()) {
+        chyby << chyba << '\n';
+        return Odmitnuti;
+    }
+    NaplnitTabulky(data);
+    for (const QString& radek : KontrolaStartovniListiny(data))
+        vystup << radek << '\n';
+    return Uspech;
+}
+
+int kontrolaVysledku(const QString& cesta, QTextStream& vystup, QTextStream& chyby) {
+    SystemovyNahodnyZdroj nahoda;
+    PracovniData data(nahoda);
+    const QString chyba = nacistZavod(cesta, data.zavod());
+    if (!chyba.isEmpty()) {
+        chyby << chyba << '\n';
+        return Odmitnuti;
+    }
+    NaplnitTabulky(data);
+    for (const QString& radek : KontrolaVysledkoveListiny(data))
+        vystup << radek << '\n';
+    return Uspech;
+}
+
+int setridit(const QString& vstup, const QString& vystupniSoubor, QTextStream& chyby) {
+    auto zavod = std::make_unique<Zavod>();
+    const QString chyba = nacistZavod(vstup, *zavod);
+    if (!chyba.isEmpty()) {
+        chyby << chyba << '\n';
+        return Odmitnuti;
+    }
+    SetriditVysledkovouListinu(*zavod);
+    const QString chybaZapisu = ulozitZavod(*zavod, vystupniSoubor);
+    if (!chybaZapisu.isEmpty()) {
+        chyby << QStringLiteral("Soubor nelze uložit:\n\n%1\n\n%2\n")
+                     .arg(vystupniSoubor, chybaZapisu);
+        return Odmitnuti;
+    }
+    return Uspech;
+}
+
 } // namespace
 
 QString napovedaCli() {
     return QStringLiteral(
-        "Použití: trasomat-cli PŘÍKAZ SOUBOR.dat\n"
+        "Použití: trasomat-cli PŘÍKAZ SOUBOR.dat [VÝSTUP.dat]\n"
         "\n"
         "Příkazy:\n"
         "  novy SOUBOR.dat    zapíše nový závod s výchozími hodnotami do souboru\n"
         "                     (existující soubor přepíše)\n"
         "  vypis SOUBOR.dat   přečte soubor závodu a vypíše ho na standardní výstup\n"
         "                     jako JSON v kódování UTF-8\n"
+        "  kontrola SOUBOR.dat\n"
+        "                     vypíše kontrolu startovní listiny závodu\n"
+        "  kontrola-vysledku SOUBOR.dat\n"
+        "                     vypíše, kolik hlídek v každé kategorii nemá výsledek\n"
+        "  setridit VSTUP.dat VYSTUP.dat\n"
+        "                     setřídí výsledkovou listinu (umístění, body, třídy)\n"
+        "                     a zapíše závod do výstupního souboru\n"
         "\n"
         "Volby:\n"
         "  -h, --help         zobrazí tuto nápovědu\n"
@@ -54,34 +116,70 @@ QString napovedaCli() {
         "zprávy se píší na standardní chybový výstup.\n");
 }
 
+namespace {
+
+struct Prikaz {
+    const char* nazev;
+    int pocetArgumentu;
+    std::function<int(const QStringList&, QTextStream&, QTextStream&)> spustit;
+};
+
+const QList<Prikaz>& prikazy() {
+    static const QList<Prikaz> seznam = {
+        {"novy", 1,
+         [](const QStringList& a, QTextStream&, QTextStream& e) { return novy(a[0], e); }},
+        {"vypis", 1,
+         [](const QStringList& a, QTextStream& o, QTextStream& e) { return vypis(a[0], o, e); }},
+        {"kontrola", 1,
+         [](const QStringList& a, QTextStream& o, QTextStream& e) { return kontrola(a[0], o, e); }},
+        {"kontrola-vysledku", 1,
+         [](const QStringList& a, QTextStream& o, QTextStream& e) {
+             return kontrolaVysledku(a[0], o, e);
+         }},
+        {"setridit", 2,
+         [](const QStringList& a, QTextStream&, QTextStream& e) {
+             return setridit(a[0], a[1], e);
+         }},
+    };
+    return seznam;
+}
+
+} // namespace
+
 int spustitCli(const QStringList& argumenty, QTextStream& vystup, QTextStream& chyby) {
     if (argumenty.isEmpty()) {
         chyby << napovedaCli();
         return Odmitnuti;
     }
-    const QString& prikaz = argumenty.front();
-    if (prikaz == QLatin1String("--help") || prikaz == QLatin1String("-h")) {
+    const QString& nazev = argumenty.front();
+    if (nazev == QLatin1String("--help") || nazev == QLatin1String("-h")) {
         if (argumenty.size() != 1) {
-            chyby << QStringLiteral("Volba %1 nemá žádné další argumenty.\n").arg(prikaz);
+            chyby << QStringLiteral("Volba %1 nemá žádné další argumenty.\n").arg(nazev);
             return Odmitnuti;
         }
         vystup << napovedaCli();
         return Uspech;
     }
-    if (prikaz != QLatin1String("novy") && prikaz != QLatin1String("vypis")) {
-        chyby << QStringLiteral("Neznámý příkaz: %1\n"
-                                "Nápovědu vypíše: trasomat-cli --help\n")
-                     .arg(prikaz);
-        return Odmitnuti;
+    for (const Prikaz& prikaz : prikazy()) {
+        if (nazev != QLatin1String(prikaz.nazev))
+            continue;
+        const QStringList parametry = argumenty.mid(1);
+        const bool prazdny = std::any_of(parametry.begin(), parametry.end(),
+                                         [](const QString& p) { return p.isEmpty(); });
+        if (parametry.size() != prikaz.pocetArgumentu || prazdny) {
+            chyby << (prikaz.pocetArgumentu == 1
+                          ? QStringLiteral("Příkaz %1 potřebuje právě jeden argument: cestu k "
+                                           "souboru závodu.\n")
+                          : QStringLiteral("Příkaz %1 potřebuje právě dva argumenty: cestu ke "
+                                           "vstupnímu a k výstupnímu souboru závodu.\n"))
+                         .arg(nazev)
+                  << QStringLiteral("Nápovědu vypíše: trasomat-cli --help\n");
+            return Odmitnuti;
+        }
+        return prikaz.spustit(parametry, vystup, chyby);
     }
-    if (argumenty.size() != 2 || argumenty[1].isEmpty()) {
-        chyby << QStringLiteral(
-                     "Příkaz %1 potřebuje právě jeden argument: cestu k souboru závodu.\n"
-                     "Nápovědu vypíše: trasomat-cli --help\n")
-                     .arg(prikaz);
-        return Odmitnuti;
-    }
-    if (prikaz == QLatin1String("novy"))
-        return novy(argumenty[1], chyby);
-    return vypis(argumenty[1], vystup, chyby);
+    chyby << QStringLiteral("Neznámý příkaz: %1\n"
+                            "Nápovědu vypíše: trasomat-cli --help\n")
+                 .arg(nazev);
+    return Odmitnuti;
 }

@@ -17,8 +17,7 @@ public:
                            Tlacitka tlacitka) = 0;
 
     // Returns the typed text, or an empty text when cancelled.
-    virtual QString vstup(const QString& vyzva, const QString& titulek,
-                          const QString& vychozi) = 0;
+    virtual QString vstup(const QString& vyzva, const QString& titulek, const QString& vychozi) = 0;
 
     // `filtr` pairs a description and a pattern with "|":
     // "Soubory závodu (*.dat)|*.dat". Returns the chosen path or an empty text.

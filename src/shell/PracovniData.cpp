@@ -3,8 +3,7 @@
 #include "shell/PracovniTabulky.h"
 
 PracovniData::PracovniData(NahodnyZdroj& nahoda)
-    : m_zavod(std::make_unique<Zavod>()),
-      m_startovniListina(2, SloupcuStartovniListiny),
+    : m_zavod(std::make_unique<Zavod>()), m_startovniListina(2, SloupcuStartovniListiny),
       m_vysledkovaListina(2, SloupcuVysledkoveListiny), m_nahoda(nahoda) {
     napsatZahlaviTabulek(*this);
 }

@@ -178,8 +178,8 @@ void rozdelitSdileneSloupce(Mrizka& stl, int sirkaTabulky) {
 
 void napsatZahlaviKontrol(PracovniData& data) {
     for (int k = 1; k <= PocetKontrol; ++k)
-        data.vysledkovaListina().nastavText(
-            0, Vsl::Kontrola1 + k - 1, data.zavod().Discipliny[k].ZkratkaKontroly.trimmed());
+        data.vysledkovaListina().nastavText(0, Vsl::Kontrola1 + k - 1,
+                                            data.zavod().Discipliny[k].ZkratkaKontroly.trimmed());
 }
 
 void NaplnitTabulky(PracovniData& data) {

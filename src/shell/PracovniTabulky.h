@@ -42,7 +42,7 @@ enum Sloupec {
     Rocnik2,
     Oddil2,
     Kategorie,
-    Kontrola1,                       // 12..23: result at K1..K12
+    Kontrola1,                           // 12..23: result at K1..K12
     Zdrzeni1 = Kontrola1 + PocetKontrol, // 24..35: holding at K1..K12
     PredpokladanyCasStart = Zdrzeni1 + PocetKontrol,
     CasStart,

@@ -1,7 +1,10 @@
 #include "shell/ui/Form1.h"
 
+#include "results/KontrolaVysledkoveListiny.h"
 #include "results/RazeniVysledkoveListiny.h"
 #include "results/SetrideniVysledku.h"
+#include "results/VymazaniVysledku.h"
+#include "results/ui/RamecPohleduVysledku.h"
 #include "results/ui/StranaVysledkoveListiny.h"
 #include "settings/ui/frmNastaveniDisciplin.h"
 #include "settings/ui/frmNastaveniKategorii.h"
@@ -435,8 +438,7 @@ void Form1::prepnoutZalozku(int zalozka) {
         {
             PresypaciHodiny hodiny;
             UlozitTabulkyDoZaznamu(m_data);
-            m_data.nastavPohledVysledku(PohledVysledku::Komplet);
-            ZobrazitVysledkyKomplet(m_data);
+            m_stranaVysledkova->ramecPohledu()->vybratKomplet();
         }
         akce(QStringLiteral("mnuStartovniListina"))->setEnabled(false);
         akce(QStringLiteral("mnuVysledkovaListina"))->setEnabled(true);
@@ -459,8 +461,7 @@ void Form1::obnovitSeznamy() {
 void Form1::setriditVysledky() {
     PresypaciHodiny hodiny;
     SetriditVysledkovouListinu(m_data.zavod());
-    m_data.nastavPohledVysledku(PohledVysledku::Komplet);
-    ZobrazitVysledkyKomplet(m_data);
+    m_stranaVysledkova->ramecPohledu()->zobrazitVybranyPohled();
 }
 
 void Form1::propojitPrikazy() {
@@ -533,4 +534,21 @@ void Form1::propojitPrikazy() {
     pripojit("mnuVysledkovaListinaSeraditPodleStartovnihoCisla",
              [&vsl] { SeraditVysledkyPodleStartovnihoCisla(vsl); });
     pripojit("mnuVysledkovaListinaSetridit", [this] { setriditVysledky(); });
+    pripojit("mnuVysledkovaListinaVymazat", [this] {
+        if (!VymazatVysledkovouListinu(m_data, m_dialogy))
+            return;
+        m_zalozky->setCurrentIndex(0);
+        m_stranaStartovni->naplnitSeznamy();
+        m_stranaVysledkova->naplnitSeznamy();
+    });
+    pripojit("mnuVysledkovaListinaKontrola", [this] {
+        QStringList radky;
+        {
+            PresypaciHodiny hodiny;
+            m_stranaVysledkova->ramecPohledu()->vybratKomplet();
+            radky = KontrolaVysledkoveListiny(m_data);
+        }
+        frmKontrola okno(TitulekKontrolyVysledkoveListiny, radky, this);
+        okno.exec();
+    });
 }
