@@ -185,3 +185,41 @@ TEST(PrikazovaRadka, ProgramRunEndToEnd) {
     EXPECT_TRUE(chybyChyba.contains(QStringLiteral("Soubor nelze otevřít")))
         << chybyChyba.toStdString();
 }
+
+TEST(PrikazovaRadka, ChecksPrintTheReportOfTheOpenedRace) {
+    for (const QString& prikaz :
+         {QStringLiteral("kontrola"), QStringLiteral("kontrola-vysledku")}) {
+        const BehCli beh = spustitCliVProcesu({prikaz, ukazkovyZavod()});
+        EXPECT_EQ(beh.kod, 0) << prikaz.toStdString();
+        EXPECT_TRUE(beh.chyby.isEmpty()) << prikaz.toStdString();
+        EXPECT_GT(beh.vystup.count(QLatin1Char('\n')), 1) << prikaz.toStdString();
+
+        const BehCli chybny = spustitCliVProcesu({prikaz, QStringLiteral("/neexistuje/z.dat")});
+        EXPECT_EQ(chybny.kod, 1);
+        EXPECT_TRUE(chybny.vystup.isEmpty());
+        EXPECT_TRUE(chybny.chyby.contains(QStringLiteral("/neexistuje/z.dat")));
+    }
+}
+
+TEST(PrikazovaRadka, SortWritesTheRankedRaceToTheSecondFile) {
+    QTemporaryDir slozka;
+    const QString vystup = slozka.filePath(QStringLiteral("setrideny.dat"));
+    const BehCli beh = spustitCliVProcesu({QStringLiteral("setridit"), ukazkovyZavod(), vystup});
+    ASSERT_EQ(beh.kod, 0) << beh.chyby.toStdString();
+    EXPECT_EQ(QFileInfo(vystup).size(), VelikostSouboruZavodu);
+
+    auto zavod = std::make_unique<Zavod>();
+    ASSERT_TRUE(nacistZavod(vystup, *zavod).isEmpty());
+    ASSERT_EQ(zavod->PocetHlidek, 3);
+    // Categories in table order: K3 (no result), K5 (ranked), K6 (disqualified).
+    EXPECT_EQ(zavod->Hlidky[1].Prijmeni1, QStringLiteral("Malý"));
+    EXPECT_EQ(zavod->Hlidky[2].Prijmeni1, QStringLiteral("Nováková"));
+    EXPECT_EQ(zavod->Hlidky[2].Umisteni, 1);
+    EXPECT_FLOAT_EQ(zavod->Hlidky[2].Body, 100.0f);
+    EXPECT_EQ(zavod->Hlidky[3].Prijmeni1, QStringLiteral("Dvořák"));
+    EXPECT_EQ(zavod->Hlidky[3].Umisteni, 0);
+
+    const BehCli jedenSoubor = spustitCliVProcesu({QStringLiteral("setridit"), ukazkovyZavod()});
+    EXPECT_EQ(jedenSoubor.kod, 1);
+    EXPECT_TRUE(jedenSoubor.chyby.contains(QStringLiteral("dva argumenty")));
+}
