@@ -115,6 +115,10 @@ void frmStlCasStart::opustitPole(QLineEdit* pole) {
 }
 
 void frmStlCasStart::ok() {
+    // Enter confirms from inside a box before the box was left: its rule runs now,
+    // so that no value above the limit is taken as a time.
+    if (auto* pole = qobject_cast<QLineEdit*>(focusWidget()))
+        opustitPole(pole);
     const ZadaniCasuStartu zadani{m_txtOdRadku->text(),     m_txtDoRadku->text(),
                                   m_txtStartCasHod->text(), m_txtStartCasMin->text(),
                                   m_txtStartCasSek->text(), m_txtInterval->text()};

@@ -130,14 +130,14 @@ TEST_F(frmStlCasStartTest, EnterWritesTheTimesAndCloses) {
     EXPECT_TRUE(dialogy.volani().isEmpty());
 }
 
-TEST_F(frmStlCasStartTest, ClosingLeavesNoBox) {
-    // Enter takes the boxes as typed; the box the window closes from is not
-    // corrected afterwards with a message.
+TEST_F(frmStlCasStartTest, EnterCorrectsTheBoxItIsPressedIn) {
+    // 75 in the minutes box is never taken as a time: the box's own rule runs first.
     napsat("txtStartCasMin", QStringLiteral("75"));
     QTest::keyClick(box("txtStartCasMin"), Qt::Key_Return);
+    EXPECT_EQ(dialogy.zpravy(),
+              QStringList{QStringLiteral("Maximální hodnota tohoto pole je 59.")});
     EXPECT_FALSE(okno->isVisible());
-    EXPECT_EQ(casy(), (QStringList{"1:15:00", "1:16:00", "1:17:00", "1:18:00", "1:19:00"}));
-    EXPECT_TRUE(dialogy.volani().isEmpty());
+    EXPECT_EQ(casy(), (QStringList{"0:59:00", "1:00:00", "1:01:00", "1:02:00", "1:03:00"}));
 }
 
 TEST_F(frmStlCasStartTest, RefusalShowsEveryMessageAndStaysOpen) {
