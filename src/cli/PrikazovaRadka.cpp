@@ -44,22 +44,14 @@ int vypis(const QString& cesta, QTextStream& vystup, QTextStream& chyby) {
     return Uspech;
 }
 
-// Fills the working tables from the file as opening it in the program does.
-int kontrola(const QString& cesta, QTextStream& vystup, QTextStream& chyby) {
-    SystemovyNahodnyZdroj nahoda;
-    PracovniData data(nahoda);
-    const QString chyba = nacistZavod(cesta, data.zavod());
-    if (!chyba.isEmpty()) {
-        chyby << chyba << '\n';
-        return Odmitnuti;
-    }
-    NaplnitTabulky(data);
-    for (const QString& radek : KontrolaStartovniListiny(data))
-        vystup << radek << '\n';
-    return Uspech;
+QStringList kontrolaStartovniListiny(PracovniData& data) {
+    return KontrolaStartovniListiny(data);
 }
 
-int kontrolaVysledku(const QString& cesta, QTextStream& vystup, QTextStream& chyby) {
+// Fills the working tables from the file as opening it in the program does and
+// prints the report of a check, a line to a line.
+int vypsatKontrolu(const QString& cesta, QStringList (*kontrola)(PracovniData&),
+                   QTextStream& vystup, QTextStream& chyby) {
     SystemovyNahodnyZdroj nahoda;
     PracovniData data(nahoda);
     const QString chyba = nacistZavod(cesta, data.zavod());
@@ -68,7 +60,7 @@ int kontrolaVysledku(const QString& cesta, QTextStream& vystup, QTextStream& chy
         return Odmitnuti;
     }
     NaplnitTabulky(data);
-    for (const QString& radek : KontrolaVysledkoveListiny(data))
+    for (const QString& radek : kontrola(data))
         vystup << radek << '\n';
     return Uspech;
 }
@@ -131,10 +123,12 @@ const QList<Prikaz>& prikazy() {
         {"vypis", 1,
          [](const QStringList& a, QTextStream& o, QTextStream& e) { return vypis(a[0], o, e); }},
         {"kontrola", 1,
-         [](const QStringList& a, QTextStream& o, QTextStream& e) { return kontrola(a[0], o, e); }},
+         [](const QStringList& a, QTextStream& o, QTextStream& e) {
+             return vypsatKontrolu(a[0], kontrolaStartovniListiny, o, e);
+         }},
         {"kontrola-vysledku", 1,
          [](const QStringList& a, QTextStream& o, QTextStream& e) {
-             return kontrolaVysledku(a[0], o, e);
+             return vypsatKontrolu(a[0], KontrolaVysledkoveListiny, o, e);
          }},
         {"setridit", 2,
          [](const QStringList& a, QTextStream&, QTextStream& e) {

@@ -38,24 +38,6 @@ double naCas(const QString& text) {
     return textNaCas(text).value_or(0.0);
 }
 
-void vymazatVysledky(Hlidka& h) {
-    h.Umisteni = 0;
-    h.VysledekKontroly.vyplnit(QString());
-    h.Zdrzeni.vyplnit(0);
-    h.CasStart = 0;
-    h.CasCil = 0;
-    h.CasNaTrati = 0;
-    h.TrestneMinuty = 0;
-    h.ZdrznyCas = 0;
-    h.KonecnyCas = 0;
-    h.Body = 0;
-    h.Trida.clear();
-    h.Postup.clear();
-    h.DodatecnaDiskvalifikace = false;
-    h.Diskvalifikace = false;
-    h.DuvodDiskvalifikace.clear();
-}
-
 void nacistVysledky(const Mrizka& vsl, int r, Hlidka& h) {
     h.Umisteni = naInt16(vsl.text(r, Vsl::Umisteni), 0);
     for (int k = 1; k <= PocetKontrol; ++k) {
@@ -79,6 +61,24 @@ void nacistVysledky(const Mrizka& vsl, int r, Hlidka& h) {
 }
 
 } // namespace
+
+void vymazatVysledkyHlidky(Hlidka& h) {
+    h.Umisteni = 0;
+    h.VysledekKontroly.vyplnit(QString());
+    h.Zdrzeni.vyplnit(0);
+    h.CasStart = 0;
+    h.CasCil = 0;
+    h.CasNaTrati = 0;
+    h.TrestneMinuty = 0;
+    h.ZdrznyCas = 0;
+    h.KonecnyCas = 0;
+    h.Body = 0;
+    h.Trida.clear();
+    h.Postup.clear();
+    h.DodatecnaDiskvalifikace = false;
+    h.Diskvalifikace = false;
+    h.DuvodDiskvalifikace.clear();
+}
 
 QString anoNe(bool hodnota) {
     return hodnota ? QStringLiteral("ano") : QStringLiteral("ne");
@@ -248,7 +248,7 @@ void UlozitTabulkyDoZaznamu(PracovniData& data) {
         Hlidka& h = z.Hlidky[k];
         const auto it = radekPodleId.constFind(QString::number(h.ID));
         if (it == radekPodleId.constEnd())
-            vymazatVysledky(h);
+            vymazatVysledkyHlidky(h);
         else
             nacistVysledky(vsl, *it, h);
     }

@@ -70,6 +70,12 @@ QStringList radekVysledkoveListiny(const Hlidka& hlidka);
 QString anoNe(bool hodnota);
 QString textStartovnihoCisla(int16_t cislo);
 
+// Empties every result of a patrol: place, control results and holdings, actual
+// start, finish and the times computed from them, penalty minutes, points,
+// class, advancement and disqualification. The start data (names, clubs,
+// category, start number, planned start time, ID) stay.
+void vymazatVysledkyHlidky(Hlidka& hlidka);
+
 // Header rows and column widths of both tables, as the window starts.
 void napsatZahlaviTabulek(PracovniData& data);
 
