@@ -86,20 +86,48 @@ private:
 // Ctenar and `Z` the race, const or not.
 template <typename P, typename Z> void prevest(P& p, Z& z);
 
-void pole(Zapisovac& p, const QString& t, int sirka) { p.text(t, sirka); }
-void pole(Ctenar& p, QString& t, int sirka) { t = p.text(sirka); }
-void pole(Zapisovac& p, int16_t v) { p.int16(v); }
-void pole(Ctenar& p, int16_t& v) { v = p.int16(); }
-void pole(Zapisovac& p, int32_t v) { p.int32(v); }
-void pole(Ctenar& p, int32_t& v) { v = p.int32(); }
-void pole(Zapisovac& p, uint8_t v) { p.bajt(v); }
-void pole(Ctenar& p, uint8_t& v) { v = p.bajt(); }
-void pole(Zapisovac& p, bool v) { p.logicka(v); }
-void pole(Ctenar& p, bool& v) { v = p.logicka(); }
-void pole(Zapisovac& p, float v) { p.float32(v); }
-void pole(Ctenar& p, float& v) { v = p.float32(); }
-void pole(Zapisovac& p, double v) { p.float64(v); }
-void pole(Ctenar& p, double& v) { v = p.float64(); }
+void pole(Zapisovac& p, const QString& t, int sirka) {
+    p.text(t, sirka);
+}
+void pole(Ctenar& p, QString& t, int sirka) {
+    t = p.text(sirka);
+}
+void pole(Zapisovac& p, int16_t v) {
+    p.int16(v);
+}
+void pole(Ctenar& p, int16_t& v) {
+    v = p.int16();
+}
+void pole(Zapisovac& p, int32_t v) {
+    p.int32(v);
+}
+void pole(Ctenar& p, int32_t& v) {
+    v = p.int32();
+}
+void pole(Zapisovac& p, uint8_t v) {
+    p.bajt(v);
+}
+void pole(Ctenar& p, uint8_t& v) {
+    v = p.bajt();
+}
+void pole(Zapisovac& p, bool v) {
+    p.logicka(v);
+}
+void pole(Ctenar& p, bool& v) {
+    v = p.logicka();
+}
+void pole(Zapisovac& p, float v) {
+    p.float32(v);
+}
+void pole(Ctenar& p, float& v) {
+    v = p.float32();
+}
+void pole(Zapisovac& p, double v) {
+    p.float64(v);
+}
+void pole(Ctenar& p, double& v) {
+    v = p.float64();
+}
 
 template <typename P, typename I> void informace(P& p, I& i) {
     constexpr int s = InformaceOZavodu::SirkaTextu;

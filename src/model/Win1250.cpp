@@ -51,7 +51,8 @@ std::optional<unsigned char> bajt(char32_t znak) {
 QByteArray zakodovat(const QString& text) {
     QByteArray vysledek;
     vysledek.reserve(text.size());
-    proKazdyZnak(text, [&](char32_t z) { vysledek.append(static_cast<char>(bajt(z).value_or('?'))); });
+    proKazdyZnak(text,
+                 [&](char32_t z) { vysledek.append(static_cast<char>(bajt(z).value_or('?'))); });
     return vysledek;
 }
 
