@@ -183,7 +183,7 @@ bool NastaveniOddilu::upravit(const QString& text) {
     return lze;
 }
 
-bool NastaveniOddilu::smazat(const QString& nazev) {
+bool NastaveniOddilu::smazat() {
     bool lze = true;
     if (m_vybrana < 0) {
         m_dialogy.upozorneni(TextNeniVybrana);
@@ -193,9 +193,11 @@ bool NastaveniOddilu::smazat(const QString& nazev) {
         lze = false;
     }
     if (lze) {
-        m_polozky.removeAt(m_vybrana);
+        // The club removed from the list is the one its patrols leave, whatever
+        // the name box holds (after "Najít" it is empty).
+        const QString smazany = m_polozky.takeAt(m_vybrana);
         m_vybrana = -1;
-        prejmenovatVHlidkach(nazev.trimmed(), NeregistrovanyOddil);
+        prejmenovatVHlidkach(smazany.trimmed(), NeregistrovanyOddil);
         --m_data.zavod().PocetOddilu;
     }
     zapsatOddily();

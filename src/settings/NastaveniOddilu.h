@@ -43,9 +43,8 @@ public:
     // Each returns whether the command was carried out.
     bool pridat(const QString& text);
     bool upravit(const QString& text);
-    // `nazev` is the name box's text: the club whose patrols move to
-    // "neregistrován(a)"; the selected item is the one removed from the list.
-    bool smazat(const QString& nazev);
+    // Removes the selected item; the patrols of that club move to "neregistrován(a)".
+    bool smazat();
     // Selects the last item equal to the text.
     bool najit(const QString& text);
 

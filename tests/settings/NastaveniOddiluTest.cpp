@@ -303,7 +303,7 @@ TEST_F(NastaveniOddiluTest, RenamedClubMovesToItsSortedPlace) {
 TEST_F(NastaveniOddiluTest, DeletingASecondClubMovesThatRacerToUnregistered) {
     oddily.vybrat(index(QStringLiteral("Čápi")));
 
-    EXPECT_TRUE(oddily.smazat(QStringLiteral("Čápi")));
+    EXPECT_TRUE(oddily.smazat());
 
     EXPECT_TRUE(dialogy.zpravy().isEmpty());
     EXPECT_EQ(oddily.polozky(), (QStringList{"neregistrován(a)", "Sokol", "Žabky"}));
@@ -315,16 +315,15 @@ TEST_F(NastaveniOddiluTest, DeletingASecondClubMovesThatRacerToUnregistered) {
     EXPECT_EQ(oddilyHlidky(3), vsude("Žabky", Neregistrovany));
 }
 
-TEST_F(NastaveniOddiluTest, DeletingMovesThePatrolsOfTheNameInTheBox) {
-    // The box normally holds the selected item's name; it is the box that
-    // names the patrols' club.
+TEST_F(NastaveniOddiluTest, DeletingMovesThePatrolsOfTheRemovedClubOnly) {
+    // Whatever the name box holds, no patrol is left with a club the list no longer has.
     oddily.vybrat(index(QStringLiteral("Žabky")));
 
-    EXPECT_TRUE(oddily.smazat(QStringLiteral(" Sokol ")));
+    EXPECT_TRUE(oddily.smazat());
 
     EXPECT_EQ(oddily.polozky(), (QStringList{"Čápi", "neregistrován(a)", "Sokol"}));
-    EXPECT_EQ(oddilyHlidky(1), vsude(Neregistrovany, "_"));
-    EXPECT_EQ(oddilyHlidky(3), vsude("Žabky", "Čápi"));
+    EXPECT_EQ(oddilyHlidky(1), vsude("Sokol", "_"));
+    EXPECT_EQ(oddilyHlidky(3), vsude(Neregistrovany, "Čápi"));
 }
 
 struct PripadMazani {
@@ -339,7 +338,7 @@ TEST_P(MazaniOddiluOdmitnuto, KeepsEveryClubAndPatrol) {
     if (GetParam().vybrany)
         oddily.vybrat(index(QString::fromUtf8(GetParam().vybrany)));
 
-    EXPECT_FALSE(oddily.smazat(Neregistrovany));
+    EXPECT_FALSE(oddily.smazat());
 
     EXPECT_EQ(dialogy.zpravy(), GetParam().zpravy);
     EXPECT_EQ(data.zavod().PocetOddilu, 4);

@@ -73,7 +73,7 @@ frmNastaveniOddilu::frmNastaveniOddilu(PracovniData& data, Dialogy& dialogy, QWi
         poPrikazu(false);
     });
     connect(smazat, &QPushButton::clicked, this, [this] {
-        m_oddily.smazat(m_txtOddil->text());
+        m_oddily.smazat();
         poPrikazu(false);
     });
     connect(najit, &QPushButton::clicked, this, [this] {
