@@ -2,6 +2,7 @@
 
 #include "results/VysledekHlidky.h"
 #include "results/ZadaniVysledku.h"
+#include "shell/ui/ZnakKlavesy.h"
 #include "startlist/KlavesyZadani.h"
 
 #include <QCheckBox>
@@ -16,28 +17,6 @@
 #include <optional>
 
 namespace {
-
-// The character a key press types; keys that type nothing (Tab, the arrows,
-// Delete) are left to the box.
-std::optional<char32_t> znakKlavesy(const QKeyEvent* klavesa) {
-    switch (klavesa->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return KlavesaEnter;
-    case Qt::Key_Backspace:
-        return KlavesaBackspace;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Delete:
-        return std::nullopt;
-    default:
-        break;
-    }
-    const QList<uint> znaky = klavesa->text().toUcs4();
-    if (znaky.isEmpty())
-        return std::nullopt;
-    return static_cast<char32_t>(znaky.first());
-}
 
 QLabel* popisek(const QString& nazev, const QString& text, QWidget* rodic) {
     auto* l = new QLabel(text, rodic);

@@ -4,6 +4,7 @@
 #include "shell/PracovniData.h"
 #include "shell/PracovniTabulky.h"
 #include "shell/ui/TabulkaMrizky.h"
+#include "shell/ui/ZnakKlavesy.h"
 #include "startlist/AutomatickaKategorie.h"
 #include "startlist/OpusteniPoleZadani.h"
 #include "startlist/SeznamyZadani.h"
@@ -74,27 +75,6 @@ void vybratText(QComboBox* seznam, const QString& text) {
     const int i = seznam->findText(text);
     if (i >= 0)
         seznam->setCurrentIndex(i);
-}
-
-// The character a key press types; Tab and Delete are left to the controls.
-std::optional<char32_t> znakKlavesy(const QKeyEvent* klavesa) {
-    switch (klavesa->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return KlavesaEnter;
-    case Qt::Key_Backspace:
-        return KlavesaBackspace;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Delete:
-        return std::nullopt;
-    default:
-        break;
-    }
-    const QList<uint> znaky = klavesa->text().toUcs4();
-    if (znaky.isEmpty())
-        return std::nullopt;
-    return static_cast<char32_t>(znaky.first());
 }
 
 QLineEdit* textovePole(const char* nazev, int delka, QWidget* rodic) {

@@ -1,0 +1,25 @@
+#include "shell/ui/ZnakKlavesy.h"
+
+#include "startlist/KlavesyZadani.h"
+
+#include <QKeyEvent>
+
+std::optional<char32_t> znakKlavesy(const QKeyEvent* klavesa) {
+    switch (klavesa->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return KlavesaEnter;
+    case Qt::Key_Backspace:
+        return KlavesaBackspace;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Delete:
+        return std::nullopt;
+    default:
+        break;
+    }
+    const QList<uint> znaky = klavesa->text().toUcs4();
+    if (znaky.isEmpty())
+        return std::nullopt;
+    return static_cast<char32_t>(znaky.first());
+}
