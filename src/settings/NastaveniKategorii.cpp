@@ -4,11 +4,11 @@
 #include "model/VychoziZavod.h"
 #include "model/Win1250.h"
 #include "model/Zavod.h"
-#include "settings/CiselnePole.h"
 #include "shell/Dialogy.h"
 #include "shell/Mrizka.h"
 #include "shell/PracovniData.h"
 #include "shell/PracovniTabulky.h"
+#include "startlist/KlavesyZadani.h"
 
 #include <QSet>
 #include <algorithm>
@@ -58,7 +58,7 @@ void precislovat(Mrizka& tabulka) {
 } // namespace
 
 bool povolenZnakRoku(char32_t znak) {
-    return povolenZnakCiselnehoPole(znak);
+    return povolenZnakCislic(znak);
 }
 
 void naplnitTabulkuKategorii(Mrizka& tabulka, const Zavod& zavod) {

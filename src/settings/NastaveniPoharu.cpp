@@ -1,9 +1,9 @@
 #include "settings/NastaveniPoharu.h"
 
 #include "model/Zavod.h"
-#include "settings/CiselnePole.h"
 #include "shell/Mrizka.h"
 #include "shell/PracovniTabulky.h"
+#include "startlist/KlavesyZadani.h"
 
 #include <algorithm>
 
@@ -23,7 +23,7 @@ int sloupecPoharu(int pohar) {
 }
 
 bool povolenZnakMaxima(char32_t znak) {
-    return znak == U'\r' || povolenZnakCiselnehoPole(znak);
+    return znak == U'\r' || povolenZnakCislic(znak);
 }
 
 void naplnitTabulkuPoharu(Mrizka& tabulka, const Zavod& zavod) {
