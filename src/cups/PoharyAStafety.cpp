@@ -1,0 +1,129 @@
+#include "cups/PoharyAStafety.h"
+
+#include "cups/TextBoduPoharu.h"
+#include "model/Zavod.h"
+#include "results/SetrideniVysledku.h"
+
+#include <QHash>
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace {
+
+bool jeJednotlivec(const Hlidka& h) {
+    return h.Oddil2.trimmed() == ZnackaJednotlivce;
+}
+
+bool smiSoutezit(const Zavod& zavod, int soutez, const QString& kategorie) {
+    // Every category slot counts, also those past the categories in use.
+    for (int k = 1; k <= MaxKategorii; ++k)
+        if (zavod.Pohary[soutez].ZapocitatKategorii[k] &&
+            zavod.VekoveKategorie[k].ZkratkaKategorie.trimmed() == kategorie)
+            return true;
+    return false;
+}
+
+} // namespace
+
+QStringList nazvyRazeniPoharu() {
+    return {QStringLiteral("oddíl"), QStringLiteral("bílý pohár"), QStringLiteral("červený pohár"),
+            QStringLiteral("štafeta - ženská"), QStringLiteral("štafeta - mužská")};
+}
+
+float hodnotaHlidkyProPohar(const Hlidka& hlidka) {
+    const bool smisena =
+        !jeJednotlivec(hlidka) && hlidka.Oddil2.trimmed() != hlidka.Oddil1.trimmed();
+    return smisena ? hlidka.Body / 2.0f : hlidka.Body;
+}
+
+TabulkaPoharu VyhodnotitPoharyAStafety(Zavod& zavod, RazeniPoharu razeni) {
+    SetriditVysledkovouListinu(zavod);
+    return PoharyAStafetySetridenehoZavodu(zavod, razeni);
+}
+
+TabulkaPoharu PoharyAStafetySetridenehoZavodu(const Zavod& zavod, RazeniPoharu razeni) {
+    const int pocet = std::clamp<int>(zavod.PocetHlidek, 0, MaxHlidek);
+
+    // Club rows in the order the clubs are met.
+    QStringList oddily;
+    QHash<QString, int> radekOddilu;
+    const auto pridatOddil = [&](const QString& nazev) {
+        if (!radekOddilu.contains(nazev)) {
+            radekOddilu.insert(nazev, static_cast<int>(oddily.size()));
+            oddily.append(nazev);
+        }
+    };
+    for (int i = 1; i <= pocet; ++i) {
+        const Hlidka& h = zavod.Hlidky[i];
+        pridatOddil(h.Oddil1.trimmed());
+        if (!jeJednotlivec(h))
+            pridatOddil(h.Oddil2.trimmed());
+    }
+
+    // The patrols by value, most first, stable; the records stay where they are.
+    std::vector<int> poradi(static_cast<std::size_t>(pocet));
+    for (int i = 0; i < pocet; ++i)
+        poradi[static_cast<std::size_t>(i)] = i + 1;
+    std::stable_sort(poradi.begin(), poradi.end(), [&](int a, int b) {
+        return hodnotaHlidkyProPohar(zavod.Hlidky[a]) > hodnotaHlidkyProPohar(zavod.Hlidky[b]);
+    });
+
+    std::vector<std::array<double, PocetPoharu>> body(static_cast<std::size_t>(oddily.size()),
+                                                      std::array<double, PocetPoharu>{});
+    for (int c = 1; c <= PocetPoharu; ++c) {
+        const int maximum = zavod.Pohary[c].MaxHlidek;
+        // Which patrols the competition takes does not depend on the club.
+        std::vector<int> zpusobile;
+        for (int i : poradi)
+            if (smiSoutezit(zavod, c, zavod.Hlidky[i].ZkratkaKategorie.trimmed()))
+                zpusobile.push_back(i);
+        for (qsizetype r = 0; r < oddily.size(); ++r) {
+            const QString& oddil = oddily[r];
+            double& bunka = body[static_cast<std::size_t>(r)][static_cast<std::size_t>(c - 1)];
+            int pocitadlo = 1;
+            for (int i : zpusobile) {
+                if (pocitadlo > maximum)
+                    break;
+                const Hlidka& h = zavod.Hlidky[i];
+                if (h.Oddil1.trimmed() != oddil && h.Oddil2.trimmed() != oddil)
+                    continue;
+                // The cell is rounded after every addition, as it is kept as text.
+                bunka =
+                    zaokrouhlitNaMista(bunka + static_cast<double>(hodnotaHlidkyProPohar(h)), 1);
+                ++pocitadlo;
+            }
+        }
+    }
+
+    TabulkaPoharu tabulka;
+    tabulka.append({QStringLiteral("oddíl"), QStringLiteral("bílý pohár"),
+                    QStringLiteral("červený pohár"), QStringLiteral("štafeta - ženská"),
+                    QStringLiteral("štafeta - mužská")});
+    for (qsizetype r = 0; r < oddily.size(); ++r) {
+        QStringList radek{oddily[r]};
+        for (double b : body[static_cast<std::size_t>(r)])
+            radek.append(zaokrouhlenaBodyNaText(b, 1));
+        tabulka.append(radek);
+    }
+    SeraditPoharyAStafety(tabulka, RazeniPoharu::Oddil);
+    if (razeni != RazeniPoharu::Oddil)
+        SeraditPoharyAStafety(tabulka, razeni);
+    return tabulka;
+}
+
+void SeraditPoharyAStafety(Mrizka& tabulka, RazeniPoharu razeni) {
+    const int sloupec = static_cast<int>(razeni);
+    tabulka.seradit(sloupec, razeni == RazeniPoharu::Oddil ? Mrizka::Razeni::Vzestupne
+                                                           : Mrizka::Razeni::CiselneSestupne);
+}
+
+void SeraditPoharyAStafety(TabulkaPoharu& tabulka, RazeniPoharu razeni) {
+    // The same order as the window's grid: one sort rule for both.
+    Mrizka mrizka(static_cast<int>(tabulka.size()), SloupcuPoharu);
+    for (qsizetype r = 0; r < tabulka.size(); ++r)
+        mrizka.nastavRadek(static_cast<int>(r), tabulka[r]);
+    SeraditPoharyAStafety(mrizka, razeni);
+    for (qsizetype r = 0; r < tabulka.size(); ++r)
+        tabulka[r] = mrizka.radek(static_cast<int>(r));
+}
