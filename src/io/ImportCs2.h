@@ -1,0 +1,18 @@
+#pragma once
+
+class Dialogy;
+class NahodnyZdroj;
+class QIODevice;
+struct Zavod;
+
+// Identifiers of the internet registration database lie above this value; only
+// those recognise one patrol across several races.
+inline constexpr long long NejvyssiVlastniId = 100000000;
+
+// Reads a registration file of the internet database into a new race: five
+// lines of race information, "%", up to 40 category names, "%", then one patrol
+// per line with the database's identifier. A file of another shape is refused
+// with "Chybný tvar souboru." (after the category message when it names more
+// than 40), false is returned and `zavod` stays as it was. Wrong patrol lines are
+// reported and skipped. The file path of `zavod` is left to the caller.
+bool importovatCs2(QIODevice& vstup, Zavod& zavod, NahodnyZdroj& nahoda, Dialogy& dialogy);

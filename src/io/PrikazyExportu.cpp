@@ -1,0 +1,79 @@
+#include "io/PrikazyExportu.h"
+
+#include "io/ExportCsv.h"
+#include "io/ExportHtm.h"
+#include "io/PodkladyExportu.h"
+#include "io/RadkyTextu.h"
+#include "shell/Dialogy.h"
+#include "shell/PracovniData.h"
+#include "shell/SouborovePrikazy.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+namespace {
+
+using Sestaveni = QStringList (*)(const PodkladyExportu&);
+
+QString exportovat(Zavod& zavod, const QString& cesta, Sestaveni sestavit) {
+    const PodkladyExportu podklady = pripravitPodkladyExportu(zavod);
+    return zapsatRadkyDoSouboru(sestavit(podklady), cesta);
+}
+
+VysledekExportu exportovatDoSlozky(Zavod& zavod, const QString& slozkaDat, const QString& nazev,
+                                   Sestaveni sestavit) {
+    const QString cesta = QDir(slozkaDat).filePath(nazev);
+    const QString chyba = QDir().mkpath(slozkaDat) ? exportovat(zavod, cesta, sestavit)
+                                                   : QStringLiteral("Složku nelze vytvořit.");
+    if (!chyba.isEmpty())
+        return {false, QStringLiteral("Soubor nelze uložit:\n\n%1\n\n%2").arg(cesta, chyba)};
+    return {true, QStringLiteral("Export byl proveden do souboru:\n\n") + cesta};
+}
+
+bool oznamit(const VysledekExportu& vysledek, Dialogy& dialogy) {
+    dialogy.upozorneni(vysledek.zprava);
+    return vysledek.zapsano;
+}
+
+} // namespace
+
+QString zapsatRadkyDoSouboru(const QStringList& radky, const QString& cesta) {
+    QSaveFile soubor(cesta);
+    if (!soubor.open(QIODevice::WriteOnly))
+        return soubor.errorString();
+    const QByteArray bajty = radkyNaWin1250(radky);
+    if (soubor.write(bajty) != bajty.size()) {
+        const QString chyba = soubor.errorString();
+        soubor.cancelWriting();
+        return chyba;
+    }
+    if (!soubor.commit())
+        return soubor.errorString();
+    return {};
+}
+
+QString exportovatHtm(Zavod& zavod, const QString& cesta) {
+    return exportovat(zavod, cesta, radkyVysledkuHtm);
+}
+
+QString exportovatCsv(Zavod& zavod, const QString& cesta) {
+    return exportovat(zavod, cesta, radkyKompletnihoPole);
+}
+
+VysledekExportu exportovatHtmDoSlozky(Zavod& zavod, const QString& slozkaDat) {
+    return exportovatDoSlozky(zavod, slozkaDat, NazevSouboruVysledku, radkyVysledkuHtm);
+}
+
+VysledekExportu exportovatCsvDoSlozky(Zavod& zavod, const QString& slozkaDat) {
+    return exportovatDoSlozky(zavod, slozkaDat, NazevKompletnihoPole, radkyKompletnihoPole);
+}
+
+bool ExportHtm(PracovniData& data, Dialogy& dialogy, const QString& slozkaProgramu) {
+    const QString slozkaDat = SouborovePrikazy(data, dialogy, slozkaProgramu).slozkaDat();
+    return oznamit(exportovatHtmDoSlozky(data.zavod(), slozkaDat), dialogy);
+}
+
+bool ExportCsv(PracovniData& data, Dialogy& dialogy, const QString& slozkaProgramu) {
+    const QString slozkaDat = SouborovePrikazy(data, dialogy, slozkaProgramu).slozkaDat();
+    return oznamit(exportovatCsvDoSlozky(data.zavod(), slozkaDat), dialogy);
+}

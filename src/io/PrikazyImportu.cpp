@@ -1,0 +1,57 @@
+#include "io/PrikazyImportu.h"
+
+#include "io/ImportCs2.h"
+#include "io/ImportCsv.h"
+#include "shell/Dialogy.h"
+#include "shell/PracovniData.h"
+#include "shell/PracovniTabulky.h"
+#include "shell/SouborovePrikazy.h"
+
+#include <QFile>
+
+QString zvolitSouborImportu(FormatImportu format, Dialogy& dialogy, const QString& slozkaProgramu) {
+    const QString filtr =
+        format == FormatImportu::Csv
+            ? QStringLiteral("Soubory importu (*.csv)|*.csv|Všechny soubory (*.*)|*.*")
+            : QStringLiteral("Soubory importu (*.cs2)|*.cs2|Všechny soubory (*.*)|*.*");
+    return dialogy.otevritSoubor(QStringLiteral("Import"), slozkaProgramu, filtr).trimmed();
+}
+
+namespace {
+
+bool importovat(FormatImportu format, PracovniData& data, Dialogy& dialogy,
+                const QString& slozkaProgramu) {
+    const QString cesta = zvolitSouborImportu(format, dialogy, slozkaProgramu);
+    if (cesta.isEmpty())
+        return false;
+    const QString cestaNoveho = SouborovePrikazy(data, dialogy, slozkaProgramu).cestaNovehoZavodu();
+    return importovatSoubor(format, cesta, data, dialogy, cestaNoveho);
+}
+
+} // namespace
+
+bool ImportCsv(PracovniData& data, Dialogy& dialogy, const QString& slozkaProgramu) {
+    return importovat(FormatImportu::Csv, data, dialogy, slozkaProgramu);
+}
+
+bool ImportCs2(PracovniData& data, Dialogy& dialogy, const QString& slozkaProgramu) {
+    return importovat(FormatImportu::Cs2, data, dialogy, slozkaProgramu);
+}
+
+bool importovatSoubor(FormatImportu format, const QString& cesta, PracovniData& data,
+                      Dialogy& dialogy, const QString& cestaNovehoZavodu) {
+    QFile soubor(cesta);
+    if (!soubor.open(QIODevice::ReadOnly)) {
+        dialogy.upozorneni(
+            QStringLiteral("Soubor nelze otevřít:\n\n%1\n\n%2").arg(cesta, soubor.errorString()));
+        return false;
+    }
+    const bool prijat = format == FormatImportu::Csv
+                            ? importovatCsv(soubor, data.zavod(), data.nahoda(), dialogy)
+                            : importovatCs2(soubor, data.zavod(), data.nahoda(), dialogy);
+    if (!prijat)
+        return false;
+    data.zavod().CestaAktualnihoSouboru = cestaNovehoZavodu;
+    NaplnitTabulky(data);
+    return true;
+}

@@ -1,0 +1,242 @@
+#include "io/ImportCsv.h"
+
+#include "common/PevnyNahodnyZdroj.h"
+#include "common/SkriptovaneDialogy.h"
+#include "io/RegistraceTestovaci.h"
+#include "model/VychoziZavod.h"
+#include "model/Zavod.h"
+#include "shell/VypisQString.h"
+
+#include <QSet>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+const QString Zahlavi =
+    QStringLiteral("č;příjmení;jméno;ročník;oddíl;příjmení;jméno;ročník;oddíl;kat");
+const QString ChybnyTvar = QStringLiteral("Chybný tvar souboru.");
+const QString Kapacita =
+    QStringLiteral("Maximální kapacita programu je 500 závodníků/závodních dvojic.");
+
+QString radekHlidky(int i, const QString& oddil = QStringLiteral("Oddíl")) {
+    return QStringLiteral("%1;Příjmení%1;Jméno%1;2010;%2;;;;;K4").arg(i).arg(oddil);
+}
+
+class ImportCsvTest : public ::testing::Test {
+protected:
+    bool importovat(const QStringList& radky) {
+        SouborVPameti soubor(radky);
+        return importovatCsv(soubor.zarizeni(), *zavod, nahoda, dialogy);
+    }
+
+    std::unique_ptr<Zavod> zavod = std::make_unique<Zavod>();
+    PevnyNahodnyZdroj nahoda;
+    SkriptovaneDialogy dialogy;
+};
+
+TEST_F(ImportCsvTest, LineOfASingleRacerBecomesAPatrolOfTheNewRace) {
+    zavod->CestaAktualnihoSouboru = QStringLiteral("puvodni.dat");
+    ASSERT_TRUE(importovat({Zahlavi, QStringLiteral("12;novák;jan;1995;SK Jiskra;;;;;nžd")}));
+    EXPECT_TRUE(dialogy.zpravy().isEmpty()) << dialogy.zpravy().join(u'|').toStdString();
+
+    ASSERT_EQ(zavod->PocetHlidek, 1);
+    Hlidka ocekavana = prazdnaHlidka();
+    ocekavana.StartovniCislo = 12;
+    ocekavana.Prijmeni1 = QStringLiteral("Novák");
+    ocekavana.Jmeno1 = QStringLiteral("Jan");
+    ocekavana.Rocnik1 = QStringLiteral("95");
+    ocekavana.Oddil1 = QStringLiteral("SK Jiskra");
+    ocekavana.Oddil2 = QStringLiteral("_");
+    ocekavana.ZkratkaKategorie = QStringLiteral("K1");
+    ocekavana.ID = zavod->Hlidky[1].ID;
+    EXPECT_EQ(zavod->Hlidky[1], ocekavana);
+    EXPECT_GE(zavod->Hlidky[1].ID, 1);
+    EXPECT_LE(zavod->Hlidky[1].ID, 100000000);
+
+    // Everything else is a new race with its defaults; the path is the caller's.
+    EXPECT_EQ(zavod->PocetKategorii, 18);
+    EXPECT_EQ(zavod->VekoveKategorie[12].ZkratkaKategorie, QStringLiteral("K12"));
+    EXPECT_EQ(zavod->PocetOddilu, 2);
+    EXPECT_EQ(zavod->CestaAktualnihoSouboru, QStringLiteral("puvodni.dat"));
+}
+
+TEST_F(ImportCsvTest, PairKeepsTheSecondRacerAndClub) {
+    ASSERT_TRUE(importovat({Zahlavi, QStringLiteral(" ; dvořák ;eva;  08 ;TJ A;černá;  ;;TJ B;sžd"),
+                            QStringLiteral(";a;b;;TJ A;;;5;;mžd"),
+                            QStringLiteral(";a;b;;TJ A;;;;TJ C;mžd")}));
+    const Hlidka& par = zavod->Hlidky[1];
+    EXPECT_EQ(par.StartovniCislo, BezStartovnihoCisla);
+    EXPECT_EQ(par.Prijmeni1, QStringLiteral("Dvořák"));
+    EXPECT_EQ(par.Rocnik1, QStringLiteral("08"));
+    EXPECT_EQ(par.Prijmeni2, QStringLiteral("Černá"));
+    EXPECT_EQ(par.Jmeno2, QString());
+    EXPECT_EQ(par.Oddil2, QStringLiteral("TJ B"));
+    EXPECT_EQ(par.ZkratkaKategorie, QStringLiteral("K5"));
+    // A birth year alone makes a second racer; his empty club stays empty.
+    EXPECT_EQ(zavod->Hlidky[2].Rocnik2, QStringLiteral("5"));
+    EXPECT_EQ(zavod->Hlidky[2].Oddil2, QString());
+    // Without any racer-2 value the second club is the single-racer mark, whatever the field says.
+    EXPECT_EQ(zavod->Hlidky[3].Oddil2, QStringLiteral("_"));
+}
+
+TEST_F(ImportCsvTest, FieldConversions) {
+    struct Pripad {
+        const char* pole;
+        int16_t startovniCislo;
+        const char* rocnik;
+        const char* jmeno;
+    };
+    const Pripad pripady[] = {
+        {"0", BezStartovnihoCisla, "1995", "95"},
+        {"9999", BezStartovnihoCisla, "7", "7"},
+        {"9998", 9998, "abc", ""},
+        {"1", 1, "19x5", ""},
+        {"abc", BezStartovnihoCisla, "", ""},
+        {"-3", BezStartovnihoCisla, "2005", "05"},
+        {" 42 ", 42, " 1987 ", "87"},
+        {"1.5", BezStartovnihoCisla, "x", ""},
+    };
+    QStringList radky{Zahlavi};
+    for (const auto& p : pripady)
+        radky.append(QStringLiteral("%1;x;y;%2;o;;;;;K1")
+                         .arg(QString::fromUtf8(p.pole), QString::fromUtf8(p.rocnik)));
+    ASSERT_TRUE(importovat(radky));
+    for (int i = 0; i < static_cast<int>(std::size(pripady)); ++i) {
+        EXPECT_EQ(zavod->Hlidky[i + 1].StartovniCislo, pripady[i].startovniCislo)
+            << pripady[i].pole;
+        EXPECT_EQ(zavod->Hlidky[i + 1].Rocnik1, QString::fromUtf8(pripady[i].jmeno))
+            << pripady[i].rocnik;
+    }
+}
+
+TEST_F(ImportCsvTest, NamesAreCutToTwentyCharactersWithTheFirstLetterRaised) {
+    ASSERT_TRUE(importovat({Zahlavi, QStringLiteral(";ďáblová-přespříliš-dlouhá;čERNÁ;;"
+                                                    "Oddíl s velmi dlouhým jménem;;;;;K2")}));
+    EXPECT_EQ(zavod->Hlidky[1].Prijmeni1, QStringLiteral("Ďáblová-přespříliš-d"));
+    EXPECT_EQ(zavod->Hlidky[1].Jmeno1, QStringLiteral("ČERNÁ"));
+    EXPECT_EQ(zavod->Hlidky[1].Oddil1, QStringLiteral("Oddíl s velmi dlouhý"));
+}
+
+TEST(KategorieZCsv, NamesShortFormsAndAbbreviations) {
+    struct Pripad {
+        const char* pole;
+        const char* zkratka;
+    };
+    const Pripad pripady[] = {
+        {"Muži-A", "K12"},
+        {"muži - a", "K12"},
+        {"MA", "K12"},
+        {"K7", "K7"},
+        {"k18", "K18"},
+        {" Nejmladší žákyně ", "K1"},
+        {"NŽH", "K2"},
+        {"Ženy - B", "K13"},
+        {"30", "K15"},
+        {"3070", "K16"},
+        {"nad 70 let", "K17"},
+        {"mimo soutěž", "K18"},
+        {"Mladší dorostenci", "K8"},
+        {"K19", ""},
+        {"K0", ""},
+        {"Veteráni", ""},
+        {"muži a", ""},
+        {"", ""},
+    };
+    for (const auto& p : pripady)
+        EXPECT_EQ(kategorieZCsv(QString::fromUtf8(p.pole)), QString::fromUtf8(p.zkratka)) << p.pole;
+}
+
+TEST_F(ImportCsvTest, ClubsStandInTheOrderOfTheirFirstAppearanceFirstClubsFirst) {
+    ASSERT_TRUE(
+        importovat({Zahlavi, QStringLiteral(";a;a;;Beta;b;b;;Gama;K1"),
+                    QStringLiteral(";a;a;;Alfa;;;;;K1"), QStringLiteral(";a;a;;Beta;b;b;;Alfa;K1"),
+                    QStringLiteral(";a;a;;neregistrován(a);b;b;;Delta;K1"),
+                    QStringLiteral(";a;a;;;b;b;;;K1")}));
+    QStringList oddily;
+    for (int i = 1; i <= zavod->PocetOddilu; ++i)
+        oddily.append(zavod->Oddily[i].NazevOddilu);
+    EXPECT_EQ(oddily, (QStringList{QStringLiteral("neregistrován(a)"), QStringLiteral("Beta"),
+                                   QStringLiteral("Alfa"), QStringLiteral("Gama"),
+                                   QStringLiteral("Delta")}));
+}
+
+TEST_F(ImportCsvTest, MoreThanAHundredClubsStopAtTheCapacity) {
+    QStringList radky{Zahlavi};
+    for (int i = 1; i <= 120; ++i)
+        radky.append(radekHlidky(i, QStringLiteral("Oddíl %1").arg(i)));
+    ASSERT_TRUE(importovat(radky));
+    EXPECT_EQ(zavod->PocetHlidek, 120);
+    EXPECT_EQ(zavod->PocetOddilu, 100);
+    EXPECT_EQ(zavod->Oddily[100].NazevOddilu, QStringLiteral("Oddíl 99"));
+    EXPECT_EQ(dialogy.zpravy(),
+              QStringList{QStringLiteral("Maximální kapacita programu je 100 oddílů.")});
+}
+
+TEST_F(ImportCsvTest, AnyLineOfAnotherShapeRefusesTheWholeFile) {
+    zavod->PocetHlidek = 3;
+    zavod->Hlidky[2].Prijmeni1 = QStringLiteral("Zůstávám");
+    const Zavod puvodni = *zavod;
+
+    ASSERT_FALSE(importovat({Zahlavi, radekHlidky(1), QString(), radekHlidky(3),
+                             QStringLiteral("4;a;b;c;d;e;f;g;h;i;j;k"), radekHlidky(5)}));
+    EXPECT_EQ(dialogy.zpravy(),
+              (QStringList{QStringLiteral("Zpracovávaný řádek (3) tabulky má špatný počet sloupců "
+                                          "(1).\nPožadovaný počet sloupců je 10."),
+                           QStringLiteral("Zpracovávaný řádek (5) tabulky má špatný počet sloupců "
+                                          "(12).\nPožadovaný počet sloupců je 10."),
+                           ChybnyTvar}));
+    EXPECT_EQ(dialogy.volani().front().titulek, QStringLiteral("Upozornění"));
+    EXPECT_TRUE(*zavod == puvodni);
+}
+
+TEST_F(ImportCsvTest, WrongHeaderGivesOnlyTheFinalMessage) {
+    EXPECT_FALSE(importovat({QStringLiteral("číslo;jméno"), radekHlidky(1)}));
+    EXPECT_EQ(dialogy.zpravy(), QStringList{ChybnyTvar});
+}
+
+TEST_F(ImportCsvTest, FiveHundredPatrolsAtMost) {
+    QStringList radky{Zahlavi};
+    for (int i = 1; i <= 500; ++i)
+        radky.append(radekHlidky(i));
+    ASSERT_TRUE(importovat(radky));
+    EXPECT_EQ(zavod->PocetHlidek, 500);
+    EXPECT_TRUE(dialogy.zpravy().isEmpty());
+
+    radky.append(radekHlidky(501));
+    radky.append(radekHlidky(502));
+    ASSERT_TRUE(importovat(radky));
+    EXPECT_EQ(zavod->PocetHlidek, 500);
+    EXPECT_EQ(zavod->Hlidky[500].StartovniCislo, 500);
+    EXPECT_EQ(dialogy.zpravy(), QStringList{Kapacita});
+
+    QSet<int32_t> id;
+    for (int i = 1; i <= zavod->PocetHlidek; ++i)
+        id.insert(zavod->Hlidky[i].ID);
+    EXPECT_EQ(id.size(), 500);
+    EXPECT_FALSE(id.contains(0));
+}
+
+TEST_F(ImportCsvTest, ReadsWindows1250WithBareLineFeedsAndNoFinalBreak) {
+    const QByteArray bajty = "h;h;h;h;h;h;h;h;h;h\n"
+                             "1;\x9e\xe1k;\x8a\xe1rka;99;Odd\xedl;;;;;\x9e"
+                             "a\n"
+                             "2;b;c;;x;;;;;ma";
+    SouborVPameti soubor(bajty);
+    ASSERT_TRUE(importovatCsv(soubor.zarizeni(), *zavod, nahoda, dialogy));
+    ASSERT_EQ(zavod->PocetHlidek, 2);
+    EXPECT_EQ(zavod->Hlidky[1].Prijmeni1, QStringLiteral("Žák"));
+    EXPECT_EQ(zavod->Hlidky[1].Jmeno1, QStringLiteral("Šárka"));
+    EXPECT_EQ(zavod->Hlidky[1].Oddil1, QStringLiteral("Oddíl"));
+    EXPECT_EQ(zavod->Hlidky[1].ZkratkaKategorie, QStringLiteral("K11"));
+    EXPECT_EQ(zavod->Hlidky[2].ZkratkaKategorie, QStringLiteral("K12"));
+}
+
+TEST_F(ImportCsvTest, FileEndingWithABlankLineIsRefused) {
+    // The final line break ends the last line; one more break is an empty line.
+    SouborVPameti soubor(radkyNaWin1250({Zahlavi, radekHlidky(1)}) + "\r\n");
+    EXPECT_FALSE(importovatCsv(soubor.zarizeni(), *zavod, nahoda, dialogy));
+    EXPECT_EQ(dialogy.zpravy().size(), 2);
+}
+
+} // namespace
