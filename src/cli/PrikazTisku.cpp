@@ -1,0 +1,332 @@
+#include "cli/PrikazTisku.h"
+
+#include "model/NahodnyZdroj.h"
+#include "model/SouborZavodu.h"
+#include "print/PrikazyTisku.h"
+#include "print/TiskPoharu.h"
+#include "print/TiskPrukazu.h"
+#include "print/ZaznamTisku.h"
+#include "print/malovani/PdfZarizeni.h"
+#include "shell/Dialogy.h"
+#include "shell/PracovniData.h"
+#include "shell/PracovniTabulky.h"
+
+#include <QGuiApplication>
+#include <QHash>
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+namespace {
+
+constexpr int Uspech = 0;
+constexpr int Odmitnuti = 1;
+
+// The messages of the print windows, on the error stream; every question is
+// answered with OK at once.
+class DialogyNaChybovyVystup final : public Dialogy {
+public:
+    explicit DialogyNaChybovyVystup(QTextStream& chyby) : m_chyby(chyby) {}
+
+    Odpoved zprava(const QString& text, const QString& titulek, Ikona, Tlacitka) override {
+        m_chyby << titulek << ": " << text << '\n';
+        return Odpoved::Ok;
+    }
+    QString vstup(const QString&, const QString&, const QString&, int) override { return {}; }
+    QString otevritSoubor(const QString&, const QString&, const QString&) override { return {}; }
+    QString ulozitSoubor(const QString&, const QString&, const QString&) override { return {}; }
+
+private:
+    QTextStream& m_chyby;
+};
+
+// Which options each print takes; the ones with a value are marked.
+struct Volba {
+    const char* nazev;
+    bool sHodnotou;
+};
+
+const QHash<QString, QList<Volba>>& druhy() {
+    static const QHash<QString, QList<Volba>> seznam = {
+        {QStringLiteral("startovni"),
+         {{"--oddil", true},
+          {"--kategorie", true},
+          {"--vsechny-oddily", false},
+          {"--vsechny-kategorie", false}}},
+        {QStringLiteral("predprezentace"), {{"--oddil", true}, {"--vsechny-oddily", false}}},
+        {QStringLiteral("prukazy"),
+         {{"--od", true}, {"--do", true}, {"--kalibrace", true}, {"--bez-barvy", false}}},
+        {QStringLiteral("vysledky"),
+         {{"--oddil", true},
+          {"--kategorie", true},
+          {"--vsechny-oddily", false},
+          {"--vsechny-kategorie", false}}},
+        {QStringLiteral("pohary"), {{"--pohar", true}}},
+        {QStringLiteral("priznaky"), {}},
+        {QStringLiteral("vrchni-list"), {{"--na-sirku", false}}},
+        {QStringLiteral("pocty-oddily"), {}},
+        {QStringLiteral("pocty-kategorie"), {}},
+        {QStringLiteral("legenda"), {}},
+    };
+    return seznam;
+}
+
+struct Zadani {
+    QString druh;
+    QString soubor;
+    QString pdf;
+    bool operace = false;
+    QHash<QString, QString> volby; // a flag has an empty value
+};
+
+std::optional<Zadani> precist(const QStringList& a, QTextStream& chyby) {
+    if (a.size() < 2) {
+        chyby << QStringLiteral("Příkaz tisk potřebuje druh tisku a soubor závodu.\n");
+        return std::nullopt;
+    }
+    Zadani z;
+    z.druh = a[0];
+    z.soubor = a[1];
+    if (!druhy().contains(z.druh)) {
+        chyby << QStringLiteral("Neznámý druh tisku: %1\n").arg(z.druh);
+        return std::nullopt;
+    }
+    const QList<Volba>& povolene = druhy()[z.druh];
+    for (int i = 2; i < a.size(); ++i) {
+        const QString& v = a[i];
+        if (v == QLatin1String("--operace")) {
+            z.operace = true;
+            continue;
+        }
+        if (v == QLatin1String("--pdf")) {
+            if (i + 1 >= a.size() || a[i + 1].isEmpty()) {
+                chyby << QStringLiteral("Volba --pdf potřebuje cestu k výstupnímu souboru.\n");
+                return std::nullopt;
+            }
+            z.pdf = a[++i];
+            continue;
+        }
+        const auto volba = std::find_if(povolene.begin(), povolene.end(), [&](const Volba& p) {
+            return v == QLatin1String(p.nazev);
+        });
+        if (volba == povolene.end()) {
+            chyby << QStringLiteral("Tisk %1 nezná volbu %2.\n").arg(z.druh, v);
+            return std::nullopt;
+        }
+        if (z.volby.contains(v)) {
+            chyby << QStringLiteral("Volba %1 je uvedena dvakrát.\n").arg(v);
+            return std::nullopt;
+        }
+        if (volba->sHodnotou) {
+            if (i + 1 >= a.size()) {
+                chyby << QStringLiteral("Volba %1 potřebuje hodnotu.\n").arg(v);
+                return std::nullopt;
+            }
+            z.volby.insert(v, a[++i]);
+        } else {
+            z.volby.insert(v, QString());
+        }
+    }
+    if (z.operace == !z.pdf.isEmpty()) {
+        chyby << QStringLiteral("Zadejte právě jedno z --pdf VYSTUP.pdf a --operace.\n");
+        return std::nullopt;
+    }
+    return z;
+}
+
+// At most one of the options that choose what a list prints.
+std::optional<QString> jedenVyber(const Zadani& z, const QStringList& moznosti,
+                                  QTextStream& chyby) {
+    QString vybrany;
+    for (const QString& m : moznosti) {
+        if (!z.volby.contains(m))
+            continue;
+        if (!vybrany.isEmpty()) {
+            chyby << QStringLiteral("Volby %1 a %2 nelze použít spolu.\n").arg(vybrany, m);
+            return std::nullopt;
+        }
+        vybrany = m;
+    }
+    return vybrany;
+}
+
+// The slot of the category named so, or 0.
+int slotKategorie(const Zavod& zavod, const QString& nazev) {
+    const QStringList polozky = polozkyKategorii(zavod);
+    const auto i = polozky.indexOf(nazev.trimmed());
+    return i < 0 ? 0 : static_cast<int>(i) + 1;
+}
+
+bool tisknoutKategorii(const Zadani& z, PracovniData& data, Dialogy& dialogy,
+                       const std::function<void(const VolbaKategorie&)>& tisk) {
+    if (z.volby.contains(QStringLiteral("--vsechny-kategorie"))) {
+        tisk({1, true});
+        return true;
+    }
+    const QString nazev = z.volby.value(QStringLiteral("--kategorie"));
+    const int slot = slotKategorie(data.zavod(), nazev);
+    if (slot == 0) {
+        dialogy.upozorneni(QStringLiteral("Věková kategorie %1 se nenachází ve startovní listině.")
+                               .arg(nazev.trimmed()));
+        return false;
+    }
+    tisk({slot, false});
+    return true;
+}
+
+VolbaOddilu volbaOddilu(const Zadani& z) {
+    return {z.volby.value(QStringLiteral("--oddil")),
+            z.volby.contains(QStringLiteral("--vsechny-oddily"))};
+}
+
+// Draws the chosen print; false when the options do not make a print.
+bool tisknout(const Zadani& z, PracovniData& data, Dialogy& dialogy, TiskoveZarizeni& zarizeni,
+              QTextStream& chyby) {
+    const QString& druh = z.druh;
+    const QStringList vyberSeznamu = {QStringLiteral("--oddil"), QStringLiteral("--kategorie"),
+                                      QStringLiteral("--vsechny-oddily"),
+                                      QStringLiteral("--vsechny-kategorie")};
+    if (druh == QLatin1String("startovni") || druh == QLatin1String("vysledky")) {
+        const auto vyber = jedenVyber(z, vyberSeznamu, chyby);
+        if (!vyber)
+            return false;
+        const bool startovni = druh == QLatin1String("startovni");
+        if (vyber->isEmpty()) {
+            if (!startovni) {
+                chyby << QStringLiteral("Tisk vysledky potřebuje --kategorie, --oddil, "
+                                        "--vsechny-kategorie nebo --vsechny-oddily.\n");
+                return false;
+            }
+            tisknoutKompletniStartovniListinu(data, zarizeni);
+        } else if (vyber->contains(QStringLiteral("oddil"))) {
+            if (startovni)
+                tisknoutStartovniListinuOddilu(data, dialogy, zarizeni, volbaOddilu(z));
+            else
+                tisknoutVysledkyOddilu(data, dialogy, zarizeni, volbaOddilu(z));
+        } else {
+            if (startovni)
+                tisknoutKategorii(z, data, dialogy, [&](const VolbaKategorie& v) {
+                    tisknoutStartovniListinuKategorie(data, dialogy, zarizeni, v);
+                });
+            else
+                tisknoutKategorii(z, data, dialogy, [&](const VolbaKategorie& v) {
+                    tisknoutVysledkyKategorie(data, dialogy, zarizeni, v);
+                });
+        }
+        return true;
+    }
+    if (druh == QLatin1String("predprezentace")) {
+        const auto vyber =
+            jedenVyber(z, {QStringLiteral("--oddil"), QStringLiteral("--vsechny-oddily")}, chyby);
+        if (!vyber)
+            return false;
+        if (vyber->isEmpty()) {
+            chyby << QStringLiteral(
+                "Tisk predprezentace potřebuje --oddil nebo --vsechny-oddily.\n");
+            return false;
+        }
+        tisknoutPredprezentacniListinu(data, dialogy, zarizeni, volbaOddilu(z));
+        return true;
+    }
+    if (druh == QLatin1String("prukazy")) {
+        if (!z.volby.contains(QStringLiteral("--od")) ||
+            !z.volby.contains(QStringLiteral("--do"))) {
+            chyby << QStringLiteral("Tisk prukazy potřebuje --od N a --do N.\n");
+            return false;
+        }
+        VolbaPrukazu v;
+        v.odRadku = z.volby.value(QStringLiteral("--od"));
+        v.doRadku = z.volby.value(QStringLiteral("--do"));
+        if (z.volby.contains(QStringLiteral("--kalibrace"))) {
+            const QStringList xy =
+                z.volby.value(QStringLiteral("--kalibrace")).split(QLatin1Char(','));
+            if (xy.size() != 2) {
+                chyby << QStringLiteral("Volba --kalibrace má tvar X,Y (milimetry).\n");
+                return false;
+            }
+            v.kalibraceX = xy[0];
+            v.kalibraceY = xy[1];
+        }
+        v.barvaTrate = !z.volby.contains(QStringLiteral("--bez-barvy"));
+        // The window refuses a bad range silently; here it is said why nothing printed.
+        if (!TiskPrukazu(zarizeni, data.startovniListina(), data.zavod(), v))
+            chyby << QStringLiteral("Rozsah řádků %1 až %2 není ve startovní listině; nic se "
+                                    "netiskne.\n")
+                         .arg(v.odRadku, v.doRadku);
+        return true;
+    }
+    if (druh == QLatin1String("pohary")) {
+        bool ok = true;
+        const int pohar = z.volby.value(QStringLiteral("--pohar"), QStringLiteral("0")).toInt(&ok);
+        if (!ok || pohar < 0 || pohar > 4) {
+            chyby << QStringLiteral("Volba --pohar má hodnotu 0 až 4.\n");
+            return false;
+        }
+        tisknoutPohary(data, zarizeni, pohar);
+        return true;
+    }
+    if (druh == QLatin1String("priznaky")) {
+        tisknoutPriznaky(data, zarizeni);
+        return true;
+    }
+    if (druh == QLatin1String("vrchni-list")) {
+        tisknoutOstatni(data, zarizeni, OstatniTisk::VrchniList,
+                        z.volby.contains(QStringLiteral("--na-sirku")));
+    } else if (druh == QLatin1String("pocty-oddily")) {
+        tisknoutOstatni(data, zarizeni, OstatniTisk::PoctyOddilu, false);
+    } else if (druh == QLatin1String("pocty-kategorie")) {
+        tisknoutOstatni(data, zarizeni, OstatniTisk::PoctyKategorii, false);
+    } else {
+        tisknoutOstatni(data, zarizeni, OstatniTisk::Legenda, false);
+    }
+    return true;
+}
+
+} // namespace
+
+bool tiskDoPdf(const QStringList& argumenty) {
+    return !argumenty.isEmpty() && argumenty.front() == QLatin1String("tisk") &&
+           argumenty.contains(QStringLiteral("--pdf"));
+}
+
+int prikazTisku(const QStringList& argumenty, QTextStream& vystup, QTextStream& chyby) {
+    const auto zadani = precist(argumenty, chyby);
+    if (!zadani)
+        return Odmitnuti;
+    if (!zadani->pdf.isEmpty() && !qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        chyby << QStringLiteral("Tisk do PDF potřebuje grafickou aplikaci.\n");
+        return Odmitnuti;
+    }
+
+    SystemovyNahodnyZdroj nahoda;
+    PracovniData data(nahoda);
+    const QString chyba = nacistZavod(zadani->soubor, data.zavod());
+    if (!chyba.isEmpty()) {
+        chyby << chyba << '\n';
+        return Odmitnuti;
+    }
+    NaplnitTabulky(data);
+    DialogyNaChybovyVystup dialogy(chyby);
+
+    if (zadani->operace) {
+        ZaznamTisku zaznam;
+        if (!tisknout(*zadani, data, dialogy, zaznam, chyby))
+            return Odmitnuti;
+        for (const QString& radek : zaznam.radky())
+            vystup << radek << '\n';
+        return Uspech;
+    }
+
+    PdfZarizeni pdf(zadani->pdf);
+    if (!tisknout(*zadani, data, dialogy, pdf, chyby))
+        return Odmitnuti;
+    const QString chybaPdf = pdf.dokoncit();
+    if (!chybaPdf.isEmpty()) {
+        chyby << QStringLiteral("Soubor nelze uložit:\n\n%1\n\n%2\n").arg(zadani->pdf, chybaPdf);
+        return Odmitnuti;
+    }
+    if (pdf.pocetStranek() == 0)
+        chyby << QStringLiteral("Nebyla vytištěna žádná stránka; soubor %1 nevznikl.\n")
+                     .arg(zadani->pdf);
+    return Uspech;
+}

@@ -1,0 +1,162 @@
+#include "print/PrikazyTisku.h"
+
+#include "model/Zavod.h"
+#include "print/HromadnyTisk.h"
+#include "print/TiskOstatni.h"
+#include "print/TiskPredprezentacniListiny.h"
+#include "print/TiskStartovniListiny.h"
+#include "print/TiskVysledku.h"
+#include "results/SetrideniVysledku.h"
+#include "shell/Dialogy.h"
+#include "shell/PracovniData.h"
+#include "shell/PracovniTabulky.h"
+#include "startlist/RazeniStartovniListiny.h"
+
+#include <algorithm>
+
+namespace {
+
+// Runs `zpracovat` for the chosen item, or for every item through the batch rule.
+void poPolozkach(const QStringList& polozky, bool vsechny, int vybrana, Dialogy& dialogy,
+                 const VyberPolozky& vybrat, const std::function<void(int)>& zpracovat) {
+    if (!vsechny) {
+        zpracovat(vybrana);
+        return;
+    }
+    HromadnyTisk(polozky, dialogy, [&](int i) {
+        if (vybrat)
+            vybrat(i);
+        zpracovat(i);
+    });
+}
+
+// The club of a single print is its text, which need not be in the club list.
+void poOddilech(const Zavod& zavod, const VolbaOddilu& volba, Dialogy& dialogy,
+                const VyberPolozky& vybrat, const std::function<void(const QString&)>& tisk) {
+    const QStringList polozky = polozkyOddilu(zavod);
+    if (!volba.vsechny) {
+        tisk(volba.oddil);
+        return;
+    }
+    poPolozkach(polozky, true, 0, dialogy, vybrat, [&](int i) { tisk(polozky[i]); });
+}
+
+void poKategoriich(const Zavod& zavod, const VolbaKategorie& volba, Dialogy& dialogy,
+                   const VyberPolozky& vybrat, const std::function<void(int slot)>& tisk) {
+    if (!volba.vsechny &&
+        (volba.slot < 1 || volba.slot > std::min<int>(zavod.PocetKategorii, MaxKategorii)))
+        return;
+    poPolozkach(polozkyKategorii(zavod), volba.vsechny, volba.slot - 1, dialogy, vybrat,
+                [&](int i) { tisk(i + 1); });
+}
+
+bool kategorieMaHlidku(const Zavod& zavod, int slot) {
+    const QString zkratka = zavod.VekoveKategorie[slot].ZkratkaKategorie.trimmed();
+    for (int i = 1; i <= std::min<int>(zavod.PocetHlidek, MaxHlidek); ++i)
+        if (zavod.Hlidky[i].ZkratkaKategorie.trimmed() == zkratka)
+            return true;
+    return false;
+}
+
+bool oddilMaHlidku(const Zavod& zavod, const QString& oddil) {
+    const QString klub = oddil.trimmed();
+    for (int i = 1; i <= std::min<int>(zavod.PocetHlidek, MaxHlidek); ++i) {
+        const Hlidka& h = zavod.Hlidky[i];
+        if (h.Oddil1.trimmed() == klub || h.Oddil2.trimmed() == klub)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QStringList polozkyOddilu(const Zavod& zavod) {
+    QStringList polozky;
+    for (int i = 1; i <= std::min<int>(zavod.PocetOddilu, MaxOddilu); ++i)
+        polozky.append(zavod.Oddily[i].NazevOddilu.trimmed());
+    return polozky;
+}
+
+QStringList polozkyKategorii(const Zavod& zavod) {
+    QStringList polozky;
+    for (int k = 1; k <= std::min<int>(zavod.PocetKategorii, MaxKategorii); ++k)
+        polozky.append(zavod.VekoveKategorie[k].NazevKategorie.trimmed());
+    return polozky;
+}
+
+void tisknoutKompletniStartovniListinu(PracovniData& data, TiskoveZarizeni& z) {
+    TiskStartovniListiny(z, data.startovniListina(), data.zavod());
+}
+
+void tisknoutStartovniListinuOddilu(PracovniData& data, Dialogy& dialogy, TiskoveZarizeni& z,
+                                    const VolbaOddilu& volba, const VyberPolozky& vybrat) {
+    poOddilech(data.zavod(), volba, dialogy, vybrat, [&](const QString& oddil) {
+        tisknoutOddilStartovniListiny(z, data.startovniListina(), data.zavod(), dialogy, oddil);
+    });
+}
+
+void tisknoutStartovniListinuKategorie(PracovniData& data, Dialogy& dialogy, TiskoveZarizeni& z,
+                                       const VolbaKategorie& volba, const VyberPolozky& vybrat) {
+    poKategoriich(data.zavod(), volba, dialogy, vybrat, [&](int slot) {
+        tisknoutKategoriiStartovniListiny(z, data.startovniListina(), data.zavod(), dialogy, slot);
+    });
+}
+
+void tisknoutPredprezentacniListinu(PracovniData& data, Dialogy& dialogy, TiskoveZarizeni& z,
+                                    const VolbaOddilu& volba, const VyberPolozky& vybrat) {
+    SeraditPodleKategorie(data.startovniListina(), data.zavod());
+    poOddilech(data.zavod(), volba, dialogy, vybrat, [&](const QString& oddil) {
+        TiskPredprezentacniListiny(z, data.startovniListina(), data.zavod(), oddil);
+    });
+}
+
+void pripravitVysledkyKTisku(PracovniData& data) {
+    UlozitTabulkyDoZaznamu(data);
+    SetriditVysledkovouListinu(data.zavod());
+}
+
+void tisknoutVysledkyKategorie(PracovniData& data, Dialogy& dialogy, TiskoveZarizeni& z,
+                               const VolbaKategorie& volba, const VyberPolozky& vybrat) {
+    pripravitVysledkyKTisku(data);
+    const Zavod& zavod = data.zavod();
+    poKategoriich(zavod, volba, dialogy, vybrat, [&](int slot) {
+        const QString nazev = zavod.VekoveKategorie[slot].NazevKategorie.trimmed();
+        if (kategorieMaHlidku(zavod, slot))
+            TiskVysledkuKategorie(z, zavod, nazev, zavod.PocetKategorii);
+        else
+            dialogy.upozorneni(
+                QStringLiteral("Věková kategorie %1 se nenachází ve startovní listině.")
+                    .arg(nazev));
+    });
+}
+
+void tisknoutVysledkyOddilu(PracovniData& data, Dialogy& dialogy, TiskoveZarizeni& z,
+                            const VolbaOddilu& volba, const VyberPolozky& vybrat) {
+    pripravitVysledkyKTisku(data);
+    const Zavod& zavod = data.zavod();
+    poOddilech(zavod, volba, dialogy, vybrat, [&](const QString& oddil) {
+        if (oddilMaHlidku(zavod, oddil))
+            TiskVysledkuOddilu(z, zavod, oddil);
+        else
+            dialogy.upozorneni(
+                QStringLiteral("Oddíl %1 se nenachází ve startovní listině.").arg(oddil.trimmed()));
+    });
+}
+
+void tisknoutOstatni(PracovniData& data, TiskoveZarizeni& z, OstatniTisk tisk, bool naSirku) {
+    UlozitTabulkyDoZaznamu(data);
+    switch (tisk) {
+    case OstatniTisk::VrchniList:
+        TiskVrchnihoListu(z, data.zavod(), naSirku);
+        break;
+    case OstatniTisk::PoctyOddilu:
+        TiskPoctuHlidekOddilu(z, data.zavod());
+        break;
+    case OstatniTisk::PoctyKategorii:
+        TiskPoctuHlidekKategorii(z, data.zavod());
+        break;
+    case OstatniTisk::Legenda:
+        TiskLegendyDisciplin(z, data.zavod());
+        break;
+    }
+}

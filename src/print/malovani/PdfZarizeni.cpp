@@ -1,0 +1,59 @@
+#include "print/malovani/PdfZarizeni.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+
+namespace {
+
+constexpr int Rozliseni = 600;
+
+QPageLayout::Orientation orientaceStranky(TiskoveZarizeni::Orientace o) {
+    return o == TiskoveZarizeni::Orientace::NaSirku ? QPageLayout::Landscape
+                                                    : QPageLayout::Portrait;
+}
+
+} // namespace
+
+PdfZarizeni::PdfZarizeni(const QString& cesta) : m_soubor(cesta) {}
+
+PdfZarizeni::~PdfZarizeni() {
+    if (m_painter.isActive())
+        m_painter.end();
+}
+
+QPainter* PdfZarizeni::zacitStranku(Orientace orientace) {
+    const QPageLayout rozvrzeni(QPageSize(QPageSize::A4), orientaceStranky(orientace),
+                                QMarginsF(0, 0, 0, 0));
+    if (!m_pdf) {
+        if (!m_soubor.open(QIODevice::WriteOnly)) {
+            m_chyba = m_soubor.errorString();
+            return nullptr;
+        }
+        m_pdf = std::make_unique<QPdfWriter>(&m_soubor);
+        m_pdf->setResolution(Rozliseni);
+        m_pdf->setCreator(QStringLiteral("Trasomat"));
+        m_pdf->setPageLayout(rozvrzeni);
+        if (!m_painter.begin(m_pdf.get())) {
+            m_chyba = QStringLiteral("Soubor PDF nelze vytvořit.");
+            return nullptr;
+        }
+        return &m_painter;
+    }
+    if (!m_painter.isActive())
+        return nullptr;
+    m_pdf->setPageLayout(rozvrzeni);
+    m_pdf->newPage();
+    return &m_painter;
+}
+
+QString PdfZarizeni::dokoncit() {
+    konecDokumentu();
+    if (!m_chyba.isEmpty())
+        return m_chyba;
+    if (!m_pdf)
+        return {};
+    m_painter.end();
+    if (!m_soubor.commit())
+        return m_soubor.errorString();
+    return {};
+}

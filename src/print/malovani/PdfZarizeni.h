@@ -1,0 +1,28 @@
+#pragma once
+
+#include "print/malovani/MalovaneZarizeni.h"
+
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <memory>
+
+// Every document of one print command as pages of one A4 PDF file.
+class PdfZarizeni final : public MalovaneZarizeni {
+public:
+    explicit PdfZarizeni(const QString& cesta);
+    ~PdfZarizeni() override;
+
+    // Writes the file; an empty text on success, else why it failed. Nothing is
+    // written when no page was painted.
+    QString dokoncit();
+
+protected:
+    QPainter* zacitStranku(Orientace orientace) override;
+    void ukoncitStranku() override {}
+
+private:
+    QSaveFile m_soubor;
+    std::unique_ptr<QPdfWriter> m_pdf;
+    QPainter m_painter;
+    QString m_chyba;
+};
