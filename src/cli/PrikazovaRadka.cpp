@@ -1,7 +1,11 @@
 #include "cli/PrikazovaRadka.h"
 
+#include "cli/PrikazTisku.h"
+#include "cli/PrikazyImportuExportu.h"
+#include "cli/PrikazyPoharu.h"
 #include "cli/VypisZavodu.h"
 #include "model/NahodnyZdroj.h"
+#include "model/OpakovanaId.h"
 #include "model/SouborZavodu.h"
 #include "model/VychoziZavod.h"
 #include "results/KontrolaVysledkoveListiny.h"
@@ -21,6 +25,19 @@ namespace {
 constexpr int Uspech = 0;
 constexpr int Odmitnuti = 1;
 
+// Reads a race file as opening it in the window does; what the window would show
+// goes to the error stream.
+bool nacist(const QString& cesta, Zavod& zavod, NahodnyZdroj& nahoda, QTextStream& chyby) {
+    const OtevrenyZavod otevreny = otevritZavod(cesta, zavod, nahoda);
+    if (!otevreny.chyba.isEmpty()) {
+        chyby << otevreny.chyba << '\n';
+        return false;
+    }
+    if (otevreny.precislovanychHlidek > 0)
+        chyby << zpravaOPrecislovani(otevreny.precislovanychHlidek) << '\n';
+    return true;
+}
+
 int novy(const QString& cesta, QTextStream& chyby) {
     auto zavod = std::make_unique<Zavod>();
     SystemovyNahodnyZdroj nahoda;
@@ -35,11 +52,9 @@ int novy(const QString& cesta, QTextStream& chyby) {
 
 int vypis(const QString& cesta, QTextStream& vystup, QTextStream& chyby) {
     auto zavod = std::make_unique<Zavod>();
-    const QString chyba = nacistZavod(cesta, *zavod);
-    if (!chyba.isEmpty()) {
-        chyby << chyba << '\n';
+    SystemovyNahodnyZdroj nahoda;
+    if (!nacist(cesta, *zavod, nahoda, chyby))
         return Odmitnuti;
-    }
     vystup << QString::fromUtf8(zavodNaJsonText(*zavod));
     return Uspech;
 }
@@ -54,11 +69,8 @@ int vypsatKontrolu(const QString& cesta, QStringList (*kontrola)(PracovniData&),
                    QTextStream& vystup, QTextStream& chyby) {
     SystemovyNahodnyZdroj nahoda;
     PracovniData data(nahoda);
-    const QString chyba = nacistZavod(cesta, data.zavod());
-    if (!chyba.isEmpty()) {
-        chyby << chyba << '\n';
+    if (!nacist(cesta, data.zavod(), nahoda, chyby))
         return Odmitnuti;
-    }
     NaplnitTabulky(data);
     for (const QString& radek : kontrola(data))
         vystup << radek << '\n';
@@ -67,11 +79,9 @@ int vypsatKontrolu(const QString& cesta, QStringList (*kontrola)(PracovniData&),
 
 int setridit(const QString& vstup, const QString& vystupniSoubor, QTextStream& chyby) {
     auto zavod = std::make_unique<Zavod>();
-    const QString chyba = nacistZavod(vstup, *zavod);
-    if (!chyba.isEmpty()) {
-        chyby << chyba << '\n';
+    SystemovyNahodnyZdroj nahoda;
+    if (!nacist(vstup, *zavod, nahoda, chyby))
         return Odmitnuti;
-    }
     SetriditVysledkovouListinu(*zavod);
     const QString chybaZapisu = ulozitZavod(*zavod, vystupniSoubor);
     if (!chybaZapisu.isEmpty()) {
@@ -100,6 +110,41 @@ QString napovedaCli() {
         "  setridit VSTUP.dat VYSTUP.dat\n"
         "                     setřídí výsledkovou listinu (umístění, body, třídy)\n"
         "                     a zapíše závod do výstupního souboru\n"
+        "  import-csv VSTUP.csv VYSTUP.dat\n"
+        "  import-cs2 VSTUP.cs2 VYSTUP.dat\n"
+        "                     založí nový závod z přihlášek (CSV oddělené středníkem,\n"
+        "                     CS2 z internetové databáze) a zapíše ho do souboru závodu\n"
+        "  export-htm VSTUP.dat VYSTUP.htm\n"
+        "                     zapíše výsledky závodu jako stránku HTML\n"
+        "  export-csv VSTUP.dat VYSTUP.csv\n"
+        "                     zapíše kompletní datové pole závodu (CSV)\n"
+        "  pohary SOUBOR.dat  setřídí výsledkovou listinu a vypíše body oddílů v pohárech\n"
+        "                     a štafetách (řádky podle oddílů, buňky oddělené \";\")\n"
+        "  priznaky SOUBOR.dat\n"
+        "                     setřídí výsledkovou listinu a vypíše body podle příznaku\n"
+        "                     oddílu ([CZ], [SK] ...)\n"
+        "  sumarizace [--max N] [--porovnavat 1,2,3,4,5,6] [--strohy SOUBOR.csv]\n"
+        "             [--upraveny SOUBOR.csv] --kategorie OTEVRENY.dat ZAVOD.dat ...\n"
+        "                     sestaví pohár ze dvou až deseti závodů; N nejlepších\n"
+        "                     výsledků (výchozí 3), porovnávání podle 1 ID, 2 jména,\n"
+        "                     3 příjmení, 4 oddílu, 5 věkové kategorie, 6 ročníku\n"
+        "                     (výchozí všechna); kategorie bere ze závodu --kategorie\n"
+        "  tisk DRUH SOUBOR.dat (--pdf VYSTUP.pdf | --operace) [VOLBY]\n"
+        "                     vytiskne závod ze souboru do jednoho souboru PDF, nebo\n"
+        "                     s --operace vypíše kreslicí operace (po řádcích, pole\n"
+        "                     oddělená tabulátorem: stranka, text, cara, konec);\n"
+        "                     zprávy tisku jdou na chybový výstup\n"
+        "                     DRUH a jeho volby:\n"
+        "                       startovni [--oddil NAZEV | --kategorie NAZEV |\n"
+        "                                  --vsechny-oddily | --vsechny-kategorie]\n"
+        "                       predprezentace (--oddil NAZEV | --vsechny-oddily)\n"
+        "                       prukazy --od N --do N [--kalibrace X,Y] [--bez-barvy]\n"
+        "                       vysledky (--kategorie NAZEV | --oddil NAZEV |\n"
+        "                                 --vsechny-kategorie | --vsechny-oddily)\n"
+        "                       pohary [--pohar 0..4]\n"
+        "                       priznaky\n"
+        "                       vrchni-list [--na-sirku]\n"
+        "                       pocty-oddily, pocty-kategorie, legenda\n"
         "\n"
         "Volby:\n"
         "  -h, --help         zobrazí tuto nápovědu\n"
@@ -110,9 +155,11 @@ QString napovedaCli() {
 
 namespace {
 
+constexpr int VolneArgumenty = -1;
+
 struct Prikaz {
     const char* nazev;
-    int pocetArgumentu;
+    int pocetArgumentu; // VolneArgumenty: the command checks its arguments itself
     std::function<int(const QStringList&, QTextStream&, QTextStream&)> spustit;
 };
 
@@ -133,6 +180,26 @@ const QList<Prikaz>& prikazy() {
         {"setridit", 2,
          [](const QStringList& a, QTextStream&, QTextStream& e) {
              return setridit(a[0], a[1], e);
+         }},
+        {"pohary", 1, prikazPohary},
+        {"priznaky", 1, prikazPriznaky},
+        {"sumarizace", VolneArgumenty, prikazSumarizace},
+        {"tisk", VolneArgumenty, prikazTisku},
+        {"import-csv", 2,
+         [](const QStringList& a, QTextStream&, QTextStream& e) {
+             return importCsv(a[0], a[1], e);
+         }},
+        {"import-cs2", 2,
+         [](const QStringList& a, QTextStream&, QTextStream& e) {
+             return importCs2(a[0], a[1], e);
+         }},
+        {"export-htm", 2,
+         [](const QStringList& a, QTextStream&, QTextStream& e) {
+             return exportHtm(a[0], a[1], e);
+         }},
+        {"export-csv", 2,
+         [](const QStringList& a, QTextStream&, QTextStream& e) {
+             return exportCsv(a[0], a[1], e);
          }},
     };
     return seznam;
@@ -160,7 +227,8 @@ int spustitCli(const QStringList& argumenty, QTextStream& vystup, QTextStream& c
         const QStringList parametry = argumenty.mid(1);
         const bool prazdny = std::any_of(parametry.begin(), parametry.end(),
                                          [](const QString& p) { return p.isEmpty(); });
-        if (parametry.size() != prikaz.pocetArgumentu || prazdny) {
+        if (prikaz.pocetArgumentu != VolneArgumenty &&
+            (parametry.size() != prikaz.pocetArgumentu || prazdny)) {
             chyby << (prikaz.pocetArgumentu == 1
                           ? QStringLiteral("Příkaz %1 potřebuje právě jeden argument: cestu k "
                                            "souboru závodu.\n")
