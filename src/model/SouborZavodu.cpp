@@ -1,13 +1,25 @@
 #include "model/SouborZavodu.h"
 
+#include "model/DuvodChyby.h"
+#include "model/KonecnyCas.h"
+#include "model/OpakovanaId.h"
 #include "model/Win1250.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QtEndian>
 #include <algorithm>
+#include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <memory>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -218,6 +230,63 @@ int16_t omezit(int16_t hodnota, int16_t od, int16_t po) {
     return std::clamp(hodnota, od, po);
 }
 
+void nulovatNeciselny(double& cas) {
+    if (!std::isfinite(cas))
+        cas = 0;
+}
+
+// What a damaged file holds where the program expects a time or points counts
+// as none, as an empty cell would: the infinities and NaN become 0, and so does
+// a final time that is no result (zero or below).
+void uklidit(Hlidka& h) {
+    nulovatNeciselny(h.PredpokladanyCasStart);
+    nulovatNeciselny(h.CasStart);
+    nulovatNeciselny(h.CasCil);
+    nulovatNeciselny(h.CasNaTrati);
+    nulovatNeciselny(h.ZdrznyCas);
+    if (!jeKonecnyCasVysledkem(h.KonecnyCas))
+        h.KonecnyCas = 0;
+    if (!std::isfinite(h.Body))
+        h.Body = 0;
+}
+
+QString zpravaNelzeOtevrit(const QString& cesta, const QString& duvod) {
+    return QStringLiteral("Soubor nelze otevřít:\n\n%1\n\n%2").arg(cesta, duvod);
+}
+
+QString duvodPodleStavu(const QString& cesta, PraceSeSouborem prace, int cisloChyby) {
+    return duvodChybySouboru(zjistitStavCesty(cesta), prace, cisloChyby, VelikostSouboruZavodu);
+}
+
+// Opens for reading only a regular file: a named pipe would block for ever and a
+// device would never end. The test is made on the opened file, so that nothing
+// can be swapped in between.
+QString otevritObycejnySoubor(const QString& cesta, QFile& soubor) {
+#ifdef Q_OS_UNIX
+    const int fd = ::open(QFile::encodeName(cesta).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return duvodPodleStavu(cesta, PraceSeSouborem::Cteni, errno);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        const bool slozka = S_ISDIR(info.st_mode);
+        ::close(fd);
+        return slozka ? QStringLiteral("Cesta vede ke složce, ne k souboru.")
+                      : QStringLiteral("Nejde o obyčejný soubor (je to například roura nebo "
+                                       "zařízení).");
+    }
+    if (!soubor.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return duvodPodleStavu(cesta, PraceSeSouborem::Cteni, 0);
+    }
+    return {};
+#else
+    soubor.setFileName(cesta);
+    if (!QFileInfo(cesta).isFile() || !soubor.open(QIODevice::ReadOnly))
+        return duvodPodleStavu(cesta, PraceSeSouborem::Cteni, 0);
+    return {};
+#endif
+}
+
 } // namespace
 
 QByteArray zavodNaBajty(const Zavod& zavod) {
@@ -239,35 +308,54 @@ bool zavodZBajtu(const QByteArray& bajty, Zavod& zavod) {
     novy->PocetOddilu = omezit(novy->PocetOddilu, 1, MaxOddilu);
     novy->PocetKategorii = omezit(novy->PocetKategorii, 1, MaxKategorii);
     novy->PocetHlidek = omezit(novy->PocetHlidek, 0, MaxHlidek);
+    for (int i = 1; i <= novy->PocetHlidek; ++i)
+        uklidit(novy->Hlidky[i]);
     novy->CestaAktualnihoSouboru = zavod.CestaAktualnihoSouboru;
     zavod = std::move(*novy);
     return true;
 }
 
 QString ulozitZavod(const Zavod& zavod, const QString& cesta) {
+    // The system's error number is taken at once, before anything else can
+    // change it; the reason then looks at the path first.
     QSaveFile soubor(cesta);
+    errno = 0;
     if (!soubor.open(QIODevice::WriteOnly))
-        return soubor.errorString();
+        return duvodPodleStavu(cesta, PraceSeSouborem::Zapis, errno);
     const QByteArray bajty = zavodNaBajty(zavod);
+    errno = 0;
     if (soubor.write(bajty) != bajty.size()) {
-        const QString chyba = soubor.errorString();
+        const int cisloChyby = errno;
         soubor.cancelWriting();
-        return chyba;
+        return duvodPodleStavu(cesta, PraceSeSouborem::Zapis, cisloChyby);
     }
+    errno = 0;
     if (!soubor.commit())
-        return soubor.errorString();
+        return duvodPodleStavu(cesta, PraceSeSouborem::Zapis, errno);
     return {};
 }
 
 QString nacistZavod(const QString& cesta, Zavod& zavod) {
-    QFile soubor(cesta);
-    if (!soubor.open(QIODevice::ReadOnly))
-        return QStringLiteral("Soubor nelze otevřít:\n\n%1\n\n%2").arg(cesta, soubor.errorString());
+    QFile soubor;
+    const QString duvod = otevritObycejnySoubor(cesta, soubor);
+    if (!duvod.isEmpty())
+        return zpravaNelzeOtevrit(cesta, duvod);
+    errno = 0;
     const QByteArray bajty = soubor.read(VelikostSouboruZavodu + 1);
+    if (soubor.error() != QFileDevice::NoError)
+        return zpravaNelzeOtevrit(cesta, duvodPodleCislaChyby(errno));
     if (bajty.size() != VelikostSouboruZavodu)
         return QStringLiteral("Soubor není soubor závodu (má jinou velikost než %1 bajtů):\n\n%2")
             .arg(VelikostSouboruZavodu)
             .arg(cesta);
     zavodZBajtu(bajty, zavod);
     return {};
+}
+
+OtevrenyZavod otevritZavod(const QString& cesta, Zavod& zavod, NahodnyZdroj& nahoda) {
+    OtevrenyZavod vysledek;
+    vysledek.chyba = nacistZavod(cesta, zavod);
+    if (vysledek.chyba.isEmpty())
+        vysledek.precislovanychHlidek = precislovatOpakovanaId(zavod, nahoda);
+    return vysledek;
 }

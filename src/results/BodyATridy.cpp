@@ -1,6 +1,7 @@
 #include "results/BodyATridy.h"
 
 #include "model/Cas.h"
+#include "model/KonecnyCas.h"
 #include "model/Zavod.h"
 
 #include <QList>
@@ -40,7 +41,7 @@ double zaokrouhlitNaDesetiny(double hodnota) {
 } // namespace
 
 bool maKonecnyCas(const Hlidka& hlidka) {
-    return casNaSekundy(hlidka.KonecnyCas) != 0;
+    return jeKonecnyCasVysledkem(hlidka.KonecnyCas);
 }
 
 bool jeBezKategorie(const Hlidka& hlidka) {

@@ -5,7 +5,9 @@
 struct Hlidka;
 
 // Whether the patrol has a final time: times count in whole seconds, as they are
-// entered and shown, so a time that reads "0:00:00" is no result.
+// entered and shown, so a time that reads "0:00:00" is no result, and neither is
+// a time below zero or what a damaged file holds instead of a number. Ranking,
+// points, places and the race file's reader all take this one rule.
 bool maKonecnyCas(const Hlidka& hlidka);
 
 // Whether the patrol's category field is empty.

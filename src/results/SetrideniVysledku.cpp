@@ -35,8 +35,10 @@ QList<int> poradiKategorii(const Zavod& zavod, int pocetHlidek) {
     return vysledek;
 }
 
+// A final time that is no result sorts as 0, first in its group.
 auto klicVysledku(const Hlidka& hlidka) {
-    return std::tuple(hlidka.Diskvalifikace, casNaSekundy(hlidka.KonecnyCas), hlidka.TrestneMinuty);
+    const long long konecny = maKonecnyCas(hlidka) ? casNaSekundy(hlidka.KonecnyCas) : 0;
+    return std::tuple(hlidka.Diskvalifikace, konecny, hlidka.TrestneMinuty);
 }
 
 void seraditZaznamy(Zavod& zavod, int n) {

@@ -51,17 +51,26 @@ std::optional<VysledekHlidky> SpocitatVysledekHlidky(const VstupVysledku& vstup,
         const long long tm = radek.zobrazenyTrestneMinuty ? cislo(radek.trestneMinuty) : 0;
         const long long zd = radek.zobrazeneZdrzeni ? cislo(radek.zdrzeni) : 0;
         v.Zdrzeni[k] = naInt16(zd);
-        trestneMinuty += tm;
+        trestneMinuty += naInt16(tm); // each box holds two digits; no sum can overflow
         zdrzeni += v.Zdrzeni[k];
         if (v.VysledekKontroly[k] == QStringLiteral("D"))
             v.Diskvalifikace = true;
     }
+    // Holding longer than the time on course and the penalty leaves no final
+    // time: refused like a finish before the start, before anything is asked.
+    const long long konecny = (cil - start) + naInt16(trestneMinuty) * 60LL - zdrzeni;
+    if (konecny <= 0) {
+        dialogy.upozorneni(QStringLiteral("Zadané časy jsou nelogické."));
+        return std::nullopt;
+    }
+
     v.DodatecnaDiskvalifikace = vstup.dodatecnaDiskvalifikace;
     v.Diskvalifikace = v.Diskvalifikace || vstup.dodatecnaDiskvalifikace;
     if (v.Diskvalifikace) {
         const QString duvod =
             dialogy.vstup(QStringLiteral("Napište důvod diskvalifikace (max. 40 znaků)."),
-                          QStringLiteral("Důvod diskvalifikace"), QString());
+                          QStringLiteral("Důvod diskvalifikace"), QString(),
+                          VysledekHlidky::SirkaDuvodu);
         v.DuvodDiskvalifikace = Win1250::oriznout(duvod.trimmed(), VysledekHlidky::SirkaDuvodu);
     }
 

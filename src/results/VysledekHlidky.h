@@ -71,8 +71,10 @@ struct VysledekHlidky {
 };
 
 // Computes a patrol's result from the entry frame. Refuses with "Zadané časy jsou
-// nelogické." (nullopt) when the finish is not later than the start; asks for the
-// reason when the patrol is disqualified. Empty fields count as 0. The final time
+// nelogické." (nullopt) when the finish is not later than the start or when the
+// final time would be zero or below (holding longer than the time on course and
+// the penalty minutes together); asks for the reason when the patrol is
+// disqualified. Empty fields count as 0. The final time
 // adds the penalty minutes and deducts the holding; a disqualification leaves the
 // times as they are.
 std::optional<VysledekHlidky> SpocitatVysledekHlidky(const VstupVysledku& vstup, Dialogy& dialogy);

@@ -1,5 +1,6 @@
 #include "shell/SouborovePrikazy.h"
 
+#include "model/OpakovanaId.h"
 #include "model/SouborZavodu.h"
 #include "model/VychoziZavod.h"
 #include "shell/Dialogy.h"
@@ -46,13 +47,15 @@ bool SouborovePrikazy::OtevritSoubor() {
             .trimmed();
     if (cesta.isEmpty())
         return false;
-    const QString chyba = nacistZavod(cesta, m_data.zavod());
-    if (!chyba.isEmpty()) {
-        m_dialogy.upozorneni(chyba);
+    const OtevrenyZavod otevreny = otevritZavod(cesta, m_data.zavod(), m_data.nahoda());
+    if (!otevreny.chyba.isEmpty()) {
+        m_dialogy.upozorneni(otevreny.chyba);
         return false;
     }
     m_data.zavod().CestaAktualnihoSouboru = cesta;
     NaplnitTabulky(m_data);
+    if (otevreny.precislovanychHlidek > 0)
+        m_dialogy.upozorneni(zpravaOPrecislovani(otevreny.precislovanychHlidek));
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -107,6 +108,29 @@ TEST(SetriditVysledkovouListinu, RanksEveryCategory) {
     auto z = zavodS(smiseneHlidky);
     SetriditVysledkovouListinu(*z);
     ocekavat(*z, smiseneVysledky);
+}
+
+// A final time below zero (entered before it was refused, or built in memory) and
+// the infinities of a damaged file are no result: they get no place, keep their
+// points, come first in their category and do not become its reference time.
+TEST(SetriditVysledkovouListinu, FinalTimesThatAreNoResultRankAsNone) {
+    auto z = zavodS({
+        {"B", "K1", "1:00:00", 0, false, 0},
+        {"A", "K1", "-0:10:00", 0, false, 5},
+        {"C", "K1", "1:06:40", 0, false, 0},
+        {"D", "K1", "0:00:00", 0, false, 7},
+        {"E", "K1", "0:00:00", 0, false, 9},
+    });
+    z->Hlidky[4].KonecnyCas = std::numeric_limits<double>::infinity();
+    z->Hlidky[5].KonecnyCas = -std::numeric_limits<double>::infinity();
+
+    SetriditVysledkovouListinu(*z);
+
+    ocekavat(*z, {{"A", 0, 5, ""},
+                  {"D", 0, 7, ""},
+                  {"E", 0, 9, ""},
+                  {"B", 1, 100, "I. VT"},
+                  {"C", 2, 88.9f, "II. VT"}}); // not 800 and 866,7 against -0:10:00
 }
 
 TEST(SetriditVysledkovouListinu, ASecondRunChangesNothing) {

@@ -171,16 +171,48 @@ TEST_F(VysledekHlidkyTest, EmptyBoxesCountAsZero) {
     EXPECT_EQ(cas(vysledek->KonecnyCas), QStringLiteral("1:06:05"));
 }
 
+// A final time of zero or below would rank first and ruin every other patrol's
+// points (one holding typed 2600 instead of 260): it is refused like a finish
+// before the start, before the reason of a disqualification is asked.
+TEST_F(VysledekHlidkyTest, AFinalTimeOfZeroOrBelowIsRefused) {
+    struct Pripad {
+        const char* nazev;
+        const char* cil;      // minutes after 10:00:00
+        const char* minuty;   // penalty at control 1
+        const char* zdrzeni1; // holding at control 1
+        const char* zdrzeni4; // holding at control 4
+    };
+    const Pripad pripady[] = {
+        {"exactly zero", "05", "0", "300", "0"},
+        {"below zero", "05", "0", "600", "0"},
+        {"holding summed over two controls", "05", "0", "200", "100"},
+        {"2600 instead of 260", "40", "2", "2600", "0"},
+    };
+    for (const Pripad& p : pripady) {
+        dialogy.vymazat();
+        VstupVysledku v = zakladniVstup();
+        v.cil = {QStringLiteral("10"), QString::fromLatin1(p.cil), QStringLiteral("00")};
+        v.kontroly[1] = trestna(QString::fromLatin1(p.minuty), QString::fromLatin1(p.zdrzeni1));
+        v.kontroly[4] = trestna(QStringLiteral("0"), QString::fromLatin1(p.zdrzeni4));
+        v.kontroly[2] = diskvalifikacni(true);
+        EXPECT_FALSE(SpocitatVysledekHlidky(v, dialogy)) << p.nazev;
+        EXPECT_EQ(dialogy.zpravy(), QStringList{QStringLiteral("Zadané časy jsou nelogické.")})
+            << p.nazev;
+    }
+}
+
 TEST_F(VysledekHlidkyTest, TimesBelowZeroAndOfADayOrMoreKeepTheirValue) {
-    // Holding longer than the time on course.
+    // Holding longer than the time on course, made up for by penalty minutes:
+    // the resulting time is below zero, the final time one second.
     VstupVysledku kratka = zakladniVstup();
     kratka.start = {QStringLiteral("10"), QStringLiteral("00"), QStringLiteral("00")};
-    kratka.cil = {QStringLiteral("10"), QStringLiteral("05"), QStringLiteral("00")};
-    kratka.kontroly[1] = trestna(QStringLiteral("0"), QStringLiteral("600"));
+    kratka.cil = {QStringLiteral("10"), QStringLiteral("05"), QStringLiteral("01")};
+    kratka.kontroly[1] = trestna(QStringLiteral("10"), QStringLiteral("900"));
     const auto zaporny = SpocitatVysledekHlidky(kratka, dialogy);
     ASSERT_TRUE(zaporny);
-    EXPECT_EQ(cas(zaporny->VyslednyCas), QStringLiteral("-0:05:00"));
-    EXPECT_EQ(cas(zaporny->KonecnyCas), QStringLiteral("-0:05:00"));
+    EXPECT_EQ(cas(zaporny->VyslednyCas), QStringLiteral("-0:09:59"));
+    EXPECT_EQ(cas(zaporny->KonecnyCas), QStringLiteral("0:00:01"));
+    EXPECT_TRUE(dialogy.volani().isEmpty());
 
     // The whole day on course and the most penalty minutes there can be.
     VstupVysledku dlouha = zakladniVstup();

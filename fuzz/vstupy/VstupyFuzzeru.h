@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <cstddef>
+#include <cstdint>
+
+// One entry point per reader of outside data. Each runs the bytes through the
+// reader and everything that works on what it read, and returns an empty text,
+// or a description of a rule of the program that the input broke (a crash or
+// undefined behaviour stops the process on its own).
+using VstupFuzzeru = QString (*)(const uint8_t* data, size_t velikost);
+
+// The race file: read (the input padded with zero bytes or cut to the size of a
+// race file, so that the fuzzer explores values, not the size check), repeated
+// IDs re-drawn, the working tables filled and read back, both checks, ranking
+// (twice, which must change nothing), the JSON of `vypis`, and a save that reads
+// back to the same bytes.
+QString fuzzSouborZavodu(const uint8_t* data, size_t velikost);
+
+struct HarnesFuzzeru {
+    const char* nazev; // the folder name under korpus/ and regrese/
+    VstupFuzzeru vstup;
+};
+
+// Every harness, for the regression test.
+const QList<HarnesFuzzeru>& harnesyFuzzeru();

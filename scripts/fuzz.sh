@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Builds one libFuzzer harness with clang into build-fuzz/ and runs it.
+#   scripts/fuzz.sh NAME SECONDS [libFuzzer options...]
+# NAME is a file of fuzz/harnesy/ without .cpp (soubor-zavodu). The harness
+# starts from fuzz/korpus/NAME and the regression inputs of fuzz/regrese/NAME;
+# what it finds new goes to build-fuzz/korpus/NAME, and an input that breaks a
+# rule or crashes to build-fuzz/nalezy/NAME/ (copy it to fuzz/regrese/NAME/ once
+# the fault is fixed, so that the ordinary tests keep it fixed).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+if [ $# -lt 2 ]; then
+    echo "Použití: scripts/fuzz.sh NÁZEV SEKUNDY [volby libFuzzeru...]" >&2
+    echo "Harnessy: $(cd fuzz/harnesy && ls *.cpp | sed 's/\.cpp$//' | tr '\n' ' ')" >&2
+    exit 1
+fi
+nazev=$1
+sekundy=$2
+shift 2
+if [ ! -f "fuzz/harnesy/$nazev.cpp" ]; then
+    echo "Neznámý harness: $nazev" >&2
+    exit 1
+fi
+
+packages=(cmake ninja-build clang libfuzzer-14-dev qt6-base-dev libgtest-dev)
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    if [ "$(id -u)" -ne 0 ]; then SUDO=sudo; else SUDO=; fi
+    $SUDO apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}"
+fi
+
+CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DTRASOMAT_FUZZ=ON -DTRASOMAT_TESTS=OFF \
+    ${CMAKE_CXX_COMPILER_LAUNCHER:+-DCMAKE_CXX_COMPILER_LAUNCHER=$CMAKE_CXX_COMPILER_LAUNCHER}
+cmake --build build-fuzz --target "fuzz-$nazev"
+
+korpus=build-fuzz/korpus/$nazev
+nalezy=build-fuzz/nalezy/$nazev
+mkdir -p "$korpus" "$nalezy" "fuzz/regrese/$nazev"
+# The race file is 240,561 bytes; other readers take what a real file holds.
+max_len=()
+[ "$nazev" = soubor-zavodu ] && max_len=(-max_len=240561)
+# An input that takes more than a second is a fault like a crash.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+exec "build-fuzz/fuzz/fuzz-$nazev" "$korpus" "fuzz/korpus/$nazev" "fuzz/regrese/$nazev" \
+    -max_total_time="$sekundy" -timeout=1 -rss_limit_mb=2048 "${max_len[@]}" \
+    -artifact_prefix="$nalezy/" -print_final_stats=1 "$@"
