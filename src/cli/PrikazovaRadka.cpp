@@ -1,11 +1,8 @@
 #include "cli/PrikazovaRadka.h"
 
-#include "cli/PrikazTisku.h"
-#include "cli/PrikazyImportuExportu.h"
 #include "cli/PrikazyPoharu.h"
 #include "cli/VypisZavodu.h"
 #include "model/NahodnyZdroj.h"
-#include "model/OpakovanaId.h"
 #include "model/SouborZavodu.h"
 #include "model/VychoziZavod.h"
 #include "results/KontrolaVysledkoveListiny.h"
@@ -25,19 +22,6 @@ namespace {
 constexpr int Uspech = 0;
 constexpr int Odmitnuti = 1;
 
-// Reads a race file as opening it in the window does; what the window would show
-// goes to the error stream.
-bool nacist(const QString& cesta, Zavod& zavod, NahodnyZdroj& nahoda, QTextStream& chyby) {
-    const OtevrenyZavod otevreny = otevritZavod(cesta, zavod, nahoda);
-    if (!otevreny.chyba.isEmpty()) {
-        chyby << otevreny.chyba << '\n';
-        return false;
-    }
-    if (otevreny.precislovanychHlidek > 0)
-        chyby << zpravaOPrecislovani(otevreny.precislovanychHlidek) << '\n';
-    return true;
-}
-
 int novy(const QString& cesta, QTextStream& chyby) {
     auto zavod = std::make_unique<Zavod>();
     SystemovyNahodnyZdroj nahoda;
@@ -52,9 +36,11 @@ int novy(const QString& cesta, QTextStream& chyby) {
 
 int vypis(const QString& cesta, QTextStream& vystup, QTextStream& chyby) {
     auto zavod = std::make_unique<Zavod>();
-    SystemovyNahodnyZdroj nahoda;
-    if (!nacist(cesta, *zavod, nahoda, chyby))
+    const QString chyba = nacistZavod(cesta, *zavod);
+    if (!chyba.isEmpty()) {
+        chyby << chyba << '\n';
         return Odmitnuti;
+    }
     vystup << QString::fromUtf8(zavodNaJsonText(*zavod));
     return Uspech;
 }
@@ -69,8 +55,11 @@ int vypsatKontrolu(const QString& cesta, QStringList (*kontrola)(PracovniData&),
                    QTextStream& vystup, QTextStream& chyby) {
     SystemovyNahodnyZdroj nahoda;
     PracovniData data(nahoda);
-    if (!nacist(cesta, data.zavod(), nahoda, chyby))
+    const QString chyba = nacistZavod(cesta, data.zavod());
+    if (!chyba.isEmpty()) {
+        chyby << chyba << '\n';
         return Odmitnuti;
+    }
     NaplnitTabulky(data);
     for (const QString& radek : kontrola(data))
         vystup << radek << '\n';
@@ -79,9 +68,11 @@ int vypsatKontrolu(const QString& cesta, QStringList (*kontrola)(PracovniData&),
 
 int setridit(const QString& vstup, const QString& vystupniSoubor, QTextStream& chyby) {
     auto zavod = std::make_unique<Zavod>();
-    SystemovyNahodnyZdroj nahoda;
-    if (!nacist(vstup, *zavod, nahoda, chyby))
+    const QString chyba = nacistZavod(vstup, *zavod);
+    if (!chyba.isEmpty()) {
+        chyby << chyba << '\n';
         return Odmitnuti;
+    }
     SetriditVysledkovouListinu(*zavod);
     const QString chybaZapisu = ulozitZavod(*zavod, vystupniSoubor);
     if (!chybaZapisu.isEmpty()) {
@@ -110,14 +101,6 @@ QString napovedaCli() {
         "  setridit VSTUP.dat VYSTUP.dat\n"
         "                     setřídí výsledkovou listinu (umístění, body, třídy)\n"
         "                     a zapíše závod do výstupního souboru\n"
-        "  import-csv VSTUP.csv VYSTUP.dat\n"
-        "  import-cs2 VSTUP.cs2 VYSTUP.dat\n"
-        "                     založí nový závod z přihlášek (CSV oddělené středníkem,\n"
-        "                     CS2 z internetové databáze) a zapíše ho do souboru závodu\n"
-        "  export-htm VSTUP.dat VYSTUP.htm\n"
-        "                     zapíše výsledky závodu jako stránku HTML\n"
-        "  export-csv VSTUP.dat VYSTUP.csv\n"
-        "                     zapíše kompletní datové pole závodu (CSV)\n"
         "  pohary SOUBOR.dat  setřídí výsledkovou listinu a vypíše body oddílů v pohárech\n"
         "                     a štafetách (řádky podle oddílů, buňky oddělené \";\")\n"
         "  priznaky SOUBOR.dat\n"
@@ -129,22 +112,6 @@ QString napovedaCli() {
         "                     výsledků (výchozí 3), porovnávání podle 1 ID, 2 jména,\n"
         "                     3 příjmení, 4 oddílu, 5 věkové kategorie, 6 ročníku\n"
         "                     (výchozí všechna); kategorie bere ze závodu --kategorie\n"
-        "  tisk DRUH SOUBOR.dat (--pdf VYSTUP.pdf | --operace) [VOLBY]\n"
-        "                     vytiskne závod ze souboru do jednoho souboru PDF, nebo\n"
-        "                     s --operace vypíše kreslicí operace (po řádcích, pole\n"
-        "                     oddělená tabulátorem: stranka, text, cara, konec);\n"
-        "                     zprávy tisku jdou na chybový výstup\n"
-        "                     DRUH a jeho volby:\n"
-        "                       startovni [--oddil NAZEV | --kategorie NAZEV |\n"
-        "                                  --vsechny-oddily | --vsechny-kategorie]\n"
-        "                       predprezentace (--oddil NAZEV | --vsechny-oddily)\n"
-        "                       prukazy --od N --do N [--kalibrace X,Y] [--bez-barvy]\n"
-        "                       vysledky (--kategorie NAZEV | --oddil NAZEV |\n"
-        "                                 --vsechny-kategorie | --vsechny-oddily)\n"
-        "                       pohary [--pohar 0..4]\n"
-        "                       priznaky\n"
-        "                       vrchni-list [--na-sirku]\n"
-        "                       pocty-oddily, pocty-kategorie, legenda\n"
         "\n"
         "Volby:\n"
         "  -h, --help         zobrazí tuto nápovědu\n"
@@ -184,23 +151,6 @@ const QList<Prikaz>& prikazy() {
         {"pohary", 1, prikazPohary},
         {"priznaky", 1, prikazPriznaky},
         {"sumarizace", VolneArgumenty, prikazSumarizace},
-        {"tisk", VolneArgumenty, prikazTisku},
-        {"import-csv", 2,
-         [](const QStringList& a, QTextStream&, QTextStream& e) {
-             return importCsv(a[0], a[1], e);
-         }},
-        {"import-cs2", 2,
-         [](const QStringList& a, QTextStream&, QTextStream& e) {
-             return importCs2(a[0], a[1], e);
-         }},
-        {"export-htm", 2,
-         [](const QStringList& a, QTextStream&, QTextStream& e) {
-             return exportHtm(a[0], a[1], e);
-         }},
-        {"export-csv", 2,
-         [](const QStringList& a, QTextStream&, QTextStream& e) {
-             return exportCsv(a[0], a[1], e);
-         }},
     };
     return seznam;
 }
