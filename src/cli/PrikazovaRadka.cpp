@@ -3,6 +3,7 @@
 #include "cli/PrikazyPoharu.h"
 #include "cli/VypisZavodu.h"
 #include "model/NahodnyZdroj.h"
+#include "model/OpakovanaId.h"
 #include "model/SouborZavodu.h"
 #include "model/VychoziZavod.h"
 #include "results/KontrolaVysledkoveListiny.h"
@@ -22,6 +23,19 @@ namespace {
 constexpr int Uspech = 0;
 constexpr int Odmitnuti = 1;
 
+// Reads a race file as opening it in the window does; what the window would show
+// goes to the error stream.
+bool nacist(const QString& cesta, Zavod& zavod, NahodnyZdroj& nahoda, QTextStream& chyby) {
+    const OtevrenyZavod otevreny = otevritZavod(cesta, zavod, nahoda);
+    if (!otevreny.chyba.isEmpty()) {
+        chyby << otevreny.chyba << '\n';
+        return false;
+    }
+    if (otevreny.precislovanychHlidek > 0)
+        chyby << zpravaOPrecislovani(otevreny.precislovanychHlidek) << '\n';
+    return true;
+}
+
 int novy(const QString& cesta, QTextStream& chyby) {
     auto zavod = std::make_unique<Zavod>();
     SystemovyNahodnyZdroj nahoda;
@@ -36,11 +50,9 @@ int novy(const QString& cesta, QTextStream& chyby) {
 
 int vypis(const QString& cesta, QTextStream& vystup, QTextStream& chyby) {
     auto zavod = std::make_unique<Zavod>();
-    const QString chyba = nacistZavod(cesta, *zavod);
-    if (!chyba.isEmpty()) {
-        chyby << chyba << '\n';
+    SystemovyNahodnyZdroj nahoda;
+    if (!nacist(cesta, *zavod, nahoda, chyby))
         return Odmitnuti;
-    }
     vystup << QString::fromUtf8(zavodNaJsonText(*zavod));
     return Uspech;
 }
@@ -55,11 +67,8 @@ int vypsatKontrolu(const QString& cesta, QStringList (*kontrola)(PracovniData&),
                    QTextStream& vystup, QTextStream& chyby) {
     SystemovyNahodnyZdroj nahoda;
     PracovniData data(nahoda);
-    const QString chyba = nacistZavod(cesta, data.zavod());
-    if (!chyba.isEmpty()) {
-        chyby << chyba << '\n';
+    if (!nacist(cesta, data.zavod(), nahoda, chyby))
         return Odmitnuti;
-    }
     NaplnitTabulky(data);
     for (const QString& radek : kontrola(data))
         vystup << radek << '\n';
@@ -68,11 +77,9 @@ int vypsatKontrolu(const QString& cesta, QStringList (*kontrola)(PracovniData&),
 
 int setridit(const QString& vstup, const QString& vystupniSoubor, QTextStream& chyby) {
     auto zavod = std::make_unique<Zavod>();
-    const QString chyba = nacistZavod(vstup, *zavod);
-    if (!chyba.isEmpty()) {
-        chyby << chyba << '\n';
+    SystemovyNahodnyZdroj nahoda;
+    if (!nacist(vstup, *zavod, nahoda, chyby))
         return Odmitnuti;
-    }
     SetriditVysledkovouListinu(*zavod);
     const QString chybaZapisu = ulozitZavod(*zavod, vystupniSoubor);
     if (!chybaZapisu.isEmpty()) {
