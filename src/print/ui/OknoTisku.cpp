@@ -1,0 +1,76 @@
+#include "print/ui/OknoTisku.h"
+
+#include "print/Tiskarna.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+OknoTisku::OknoTisku(Tiskarna& tiskarna, const QString& nazev, const QString& titulek,
+                     const QString& nazevRamecku, QWidget* rodic)
+    : QDialog(rodic), m_tiskarna(tiskarna) {
+    setObjectName(nazev);
+    setWindowTitle(titulek);
+    setModal(true);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+
+    m_ramecek = new QGroupBox(this);
+    m_ramecek->setObjectName(nazevRamecku);
+    m_obsah = new QVBoxLayout(m_ramecek);
+
+    m_cmdTisk = new QPushButton(QStringLiteral("&Tisk"), this);
+    m_cmdTisk->setObjectName(QStringLiteral("cmdTisk"));
+    m_cmdTisk->setDefault(true);
+    m_cmdStorno = new QPushButton(QStringLiteral("Storno"), this);
+    m_cmdStorno->setObjectName(QStringLiteral("cmdStorno"));
+    m_cmdStorno->setAutoDefault(false);
+    auto* tlacitka = new QHBoxLayout;
+    tlacitka->addStretch();
+    tlacitka->addWidget(m_cmdTisk);
+    tlacitka->addWidget(m_cmdStorno);
+
+    auto* okno = new QVBoxLayout(this);
+    okno->addWidget(m_ramecek);
+    okno->addLayout(tlacitka);
+
+    connect(m_cmdTisk, &QPushButton::clicked, this, [this] { tisk(); });
+    connect(m_cmdStorno, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void OknoTisku::dokoncitRozvrzeni() {
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+QRadioButton* OknoTisku::moznost(const QString& nazev, const QString& titulek) {
+    auto* m = new QRadioButton(titulek, m_ramecek);
+    m->setObjectName(nazev);
+    return m;
+}
+
+QComboBox* OknoTisku::seznam(const QString& nazev, const QStringList& polozky) {
+    auto* s = new QComboBox(m_ramecek);
+    s->setObjectName(nazev);
+    s->addItems(polozky);
+    s->setCurrentIndex(polozky.isEmpty() ? -1 : 0);
+    s->setMinimumContentsLength(24);
+    s->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    return s;
+}
+
+QCheckBox* OknoTisku::zaskrtavatko(const QString& nazev, const QString& titulek) {
+    auto* c = new QCheckBox(titulek, m_ramecek);
+    c->setObjectName(nazev);
+    return c;
+}
+
+void OknoTisku::tisknout(const QString& nazev,
+                         const std::function<void(TiskoveZarizeni&)>& kreslit) {
+    TiskoveZarizeni& zarizeni = m_tiskarna.zacitTisk(nazev);
+    kreslit(zarizeni);
+    m_tiskarna.dokoncitTisk();
+}

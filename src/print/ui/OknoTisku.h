@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QDialog>
+#include <functional>
+
+class QComboBox;
+class QCheckBox;
+class QGroupBox;
+class QPushButton;
+class QRadioButton;
+class QVBoxLayout;
+class Tiskarna;
+class TiskoveZarizeni;
+
+// What the print windows share: a fixed dialog with one frame of choices and
+// the buttons "Tisk" and "Storno" below it, and one print command at a time.
+class OknoTisku : public QDialog {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(OknoTisku)
+
+protected:
+    OknoTisku(Tiskarna& tiskarna, const QString& nazev, const QString& titulek,
+              const QString& nazevRamecku, QWidget* rodic);
+
+    // The frame's layout, for the window's controls.
+    QVBoxLayout* obsah() const { return m_obsah; }
+    QPushButton* cmdTisk() const { return m_cmdTisk; }
+
+    // Builds the window's final size once its controls are in place.
+    void dokoncitRozvrzeni();
+
+    QRadioButton* moznost(const QString& nazev, const QString& titulek);
+    QComboBox* seznam(const QString& nazev, const QStringList& polozky);
+    QCheckBox* zaskrtavatko(const QString& nazev, const QString& titulek);
+
+    // One print command named `nazev`: the device for `kreslit`, then the pages go out.
+    void tisknout(const QString& nazev, const std::function<void(TiskoveZarizeni&)>& kreslit);
+
+    // The print button's work.
+    virtual void tisk() = 0;
+
+private:
+    Tiskarna& m_tiskarna;
+    QGroupBox* m_ramecek = nullptr;
+    QVBoxLayout* m_obsah = nullptr;
+    QPushButton* m_cmdTisk = nullptr;
+    QPushButton* m_cmdStorno = nullptr;
+};

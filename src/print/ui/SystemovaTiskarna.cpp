@@ -1,0 +1,86 @@
+#include "print/ui/SystemovaTiskarna.h"
+
+#include "print/malovani/PdfZarizeni.h"
+#include "shell/Dialogy.h"
+
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QUrl>
+
+namespace {
+
+// Each document is one job on the default printer.
+class TiskarnaZarizeni final : public MalovaneZarizeni {
+public:
+    TiskarnaZarizeni() : m_tiskarna(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution) {
+        m_tiskarna.setPageSize(QPageSize(QPageSize::A4));
+    }
+    ~TiskarnaZarizeni() override {
+        if (m_painter.isActive())
+            m_painter.end();
+    }
+
+protected:
+    QPainter* zacitStranku(Orientace orientace) override {
+        m_tiskarna.setPageOrientation(orientace == Orientace::NaSirku ? QPageLayout::Landscape
+                                                                      : QPageLayout::Portrait);
+        return m_painter.begin(&m_tiskarna) ? &m_painter : nullptr;
+    }
+    void ukoncitStranku() override { m_painter.end(); }
+
+private:
+    QPrinter m_tiskarna;
+    QPainter m_painter;
+};
+
+} // namespace
+
+SystemovaTiskarna::SystemovaTiskarna(Dialogy& dialogy, QString slozkaDat)
+    : m_dialogy(dialogy), m_slozkaDat(std::move(slozkaDat)) {}
+
+SystemovaTiskarna::~SystemovaTiskarna() = default;
+
+TiskoveZarizeni& SystemovaTiskarna::zacitTisk(const QString& nazev) {
+    m_cestaPdf.clear();
+    if (!QPrinterInfo::defaultPrinter().isNull()) {
+        m_zarizeni = std::make_unique<TiskarnaZarizeni>();
+        return *m_zarizeni;
+    }
+    QDir().mkpath(m_slozkaDat);
+    m_cestaPdf =
+        QDir(m_slozkaDat)
+            .filePath(nazev + QLatin1Char('-') +
+                      QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")) +
+                      QStringLiteral(".pdf"));
+    m_zarizeni = std::make_unique<PdfZarizeni>(m_cestaPdf);
+    return *m_zarizeni;
+}
+
+void SystemovaTiskarna::dokoncitTisk() {
+    if (!m_zarizeni)
+        return;
+    m_zarizeni->konecDokumentu();
+    auto* pdf = dynamic_cast<PdfZarizeni*>(m_zarizeni.get());
+    if (!pdf) {
+        m_zarizeni.reset();
+        return;
+    }
+    const QString chyba = pdf->dokoncit();
+    const bool vytisknuto = pdf->pocetStranek() > 0;
+    m_zarizeni.reset();
+    if (!chyba.isEmpty()) {
+        m_dialogy.upozorneni(
+            QStringLiteral("Soubor nelze uložit:\n\n%1\n\n%2").arg(m_cestaPdf, chyba));
+        return;
+    }
+    if (!vytisknuto)
+        return;
+    m_dialogy.upozorneni(
+        QStringLiteral("Tiskárna není k dispozici. Tisk byl uložen do souboru:\n\n") +
+        QDir::toNativeSeparators(m_cestaPdf));
+    QDesktopServices::openUrl(QUrl::fromLocalFile(m_cestaPdf));
+}

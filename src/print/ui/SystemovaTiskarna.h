@@ -1,0 +1,28 @@
+#pragma once
+
+#include "print/Tiskarna.h"
+
+#include <QString>
+#include <memory>
+
+class Dialogy;
+class MalovaneZarizeni;
+
+// The program's printer: the system's default printer, each document one job;
+// without a printer the documents of a print command become pages of one PDF
+// file in the data folder, named after the print and the time, which the user
+// is told about and which opens in the desktop's viewer.
+class SystemovaTiskarna final : public Tiskarna {
+public:
+    SystemovaTiskarna(Dialogy& dialogy, QString slozkaDat);
+    ~SystemovaTiskarna() override;
+
+    TiskoveZarizeni& zacitTisk(const QString& nazev) override;
+    void dokoncitTisk() override;
+
+private:
+    Dialogy& m_dialogy;
+    QString m_slozkaDat;
+    std::unique_ptr<MalovaneZarizeni> m_zarizeni;
+    QString m_cestaPdf;
+};

@@ -1,0 +1,243 @@
+#include "common/PevneHodiny.h"
+#include "common/PevnyNahodnyZdroj.h"
+#include "common/SkriptovaneDialogy.h"
+#include "print/Tiskarna.h"
+#include "print/ZavodTisku.h"
+#include "print/ui/frmTiskOstatni.h"
+#include "print/ui/frmTiskPredprezentacniListina.h"
+#include "print/ui/frmTiskPrukazy.h"
+#include "print/ui/frmTiskStartovniListina.h"
+#include "print/ui/frmTiskVysledkovaListina.h"
+#include "shell/PracovniData.h"
+#include "shell/PracovniTabulky.h"
+#include "shell/VypisQString.h"
+#include "shell/ui/Form1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Records every print command's pages.
+class ZaznamovaTiskarna final : public Tiskarna {
+public:
+    TiskoveZarizeni& zacitTisk(const QString& nazev) override {
+        nazvy.append(nazev);
+        return zaznam;
+    }
+    void dokoncitTisk() override { ++dokonceno; }
+
+    ZaznamTisku zaznam;
+    QStringList nazvy;
+    int dokonceno = 0;
+};
+
+class OknaTiskuTest : public ::testing::Test {
+protected:
+    OknaTiskuTest() : data(nahoda) {
+        Zavod& z = data.zavod();
+        naplnitZavodTisku(z);
+        pridatHlidku(z, QStringLiteral("Novák"), QStringLiteral("Zlín"), QStringLiteral("K2"));
+        pridatHlidku(z, QStringLiteral("Malý"), QStringLiteral("Brno"), QStringLiteral("K1"),
+                     QStringLiteral("Velká"), QStringLiteral("Zlín"));
+        pridatHlidku(z, QStringLiteral("Černý"), QStringLiteral("Brno"), QStringLiteral("K1"));
+        NaplnitTabulky(data);
+    }
+
+    template <typename T> static T* prvek(QWidget& okno, const char* nazev) {
+        T* p = okno.findChild<T*>(QString::fromLatin1(nazev));
+        EXPECT_NE(p, nullptr) << nazev;
+        return p;
+    }
+
+    QString titulekStrany(int dokument) const {
+        const QList<Dokument> d = dokumenty(tiskarna.zaznam);
+        if (dokument >= d.size())
+            return {};
+        for (const Operace& o : d[dokument])
+            if (o.druh == Operace::Druh::Text && o.y <= 60)
+                return o.text;
+        return {};
+    }
+
+    PevnyNahodnyZdroj nahoda;
+    PracovniData data;
+    SkriptovaneDialogy dialogy;
+    ZaznamovaTiskarna tiskarna;
+};
+
+TEST_F(OknaTiskuTest, StartListWindowPrintsTheChosenClubAndCloses) {
+    frmTiskStartovniListina okno(data, dialogy, tiskarna);
+    okno.show();
+    EXPECT_EQ(okno.windowTitle(), QStringLiteral("Tisk - Startovní Listina"));
+    EXPECT_NE(prvek<QGroupBox>(okno, "fraStartovniListina"), nullptr);
+    auto* optOddil = prvek<QRadioButton>(okno, "optOddil");
+    for (const char* n : {"optKomplet", "optOddil", "optKategorie"})
+        EXPECT_FALSE(prvek<QRadioButton>(okno, n)->isChecked()) << n;
+    auto* cboOddil = prvek<QComboBox>(okno, "cboOddil");
+    ASSERT_EQ(cboOddil->count(), 3);
+    EXPECT_EQ(cboOddil->currentText(), QStringLiteral("Zlín"));
+    EXPECT_EQ(prvek<QComboBox>(okno, "cboKategorie")->currentText(), QStringLiteral("Mladší žáci"));
+
+    QTest::mouseClick(optOddil, Qt::LeftButton);
+    cboOddil->setCurrentIndex(1);
+    QTest::mouseClick(prvek<QPushButton>(okno, "cmdTisk"), Qt::LeftButton);
+
+    EXPECT_EQ(okno.result(), QDialog::Accepted);
+    EXPECT_FALSE(okno.isVisible());
+    EXPECT_EQ(tiskarna.nazvy.size(), 1);
+    EXPECT_EQ(tiskarna.dokonceno, 1);
+    EXPECT_EQ(titulekStrany(0), QStringLiteral("startovní listina pro oddíl: Brno"));
+}
+
+TEST_F(OknaTiskuTest, StartListWindowWithoutAChoiceClosesWithoutPrinting) {
+    frmTiskStartovniListina okno(data, dialogy, tiskarna);
+    okno.show();
+    QTest::mouseClick(prvek<QPushButton>(okno, "cmdTisk"), Qt::LeftButton);
+    EXPECT_FALSE(okno.isVisible());
+    EXPECT_TRUE(tiskarna.zaznam.operace().isEmpty());
+}
+
+// All categories in turn: the list shows each category as it is handled.
+TEST_F(OknaTiskuTest, StartListWindowBatchWalksTheCategoryList) {
+    frmTiskStartovniListina okno(data, dialogy, tiskarna);
+    okno.show();
+    QTest::mouseClick(prvek<QRadioButton>(okno, "optKategorie"), Qt::LeftButton);
+    QTest::mouseClick(prvek<QCheckBox>(okno, "chkKategorie"), Qt::LeftButton);
+    QTest::mouseClick(prvek<QPushButton>(okno, "cmdTisk"), Qt::LeftButton);
+    EXPECT_EQ(prvek<QComboBox>(okno, "cboKategorie")->currentIndex(), 1);
+    EXPECT_EQ(titulekStrany(0), QStringLiteral("startovní listina - kategorie: Mladší žáci"));
+    EXPECT_EQ(titulekStrany(1), QStringLiteral("startovní listina - kategorie: Starší žáci"));
+    EXPECT_EQ(tiskarna.nazvy.size(), 1) << "one print command";
+}
+
+TEST_F(OknaTiskuTest, PrePresentationWindowSortsAndPrints) {
+    frmTiskPredprezentacniListina okno(data, dialogy, tiskarna);
+    okno.show();
+    EXPECT_EQ(okno.windowTitle(), QStringLiteral("Tisk - Předprezentační listina"));
+    EXPECT_TRUE(prvek<QRadioButton>(okno, "optOddil")->isChecked());
+    EXPECT_FALSE(prvek<QCheckBox>(okno, "chkOddil")->isChecked());
+    QTest::mouseClick(prvek<QPushButton>(okno, "cmdTisk"), Qt::LeftButton);
+    EXPECT_FALSE(okno.isVisible());
+    EXPECT_EQ(titulekStrany(0), QStringLiteral("předprezentační listina pro oddíl: Zlín"));
+    EXPECT_EQ(data.startovniListina().text(1, Stl::Prijmeni1), QStringLiteral("Malý"));
+}
+
+TEST_F(OknaTiskuTest, CardWindowKeepsDigitsPrintsOnEnterAndStaysOpen) {
+    frmTiskPrukazy okno(data, tiskarna);
+    okno.show();
+    EXPECT_EQ(okno.windowTitle(), QStringLiteral("Tisk - Průkazy"));
+    auto* od = prvek<QLineEdit>(okno, "txtOdRadku");
+    auto* po = prvek<QLineEdit>(okno, "txtDoRadku");
+    EXPECT_EQ(od->text(), QStringLiteral("1"));
+    EXPECT_EQ(po->text(), QStringLiteral("3"));
+    EXPECT_EQ(prvek<QLineEdit>(okno, "txtKalibraceX")->maxLength(), 2);
+    EXPECT_TRUE(prvek<QCheckBox>(okno, "chkBarvaTrate")->isChecked());
+
+    od->setFocus();
+    od->selectAll();
+    QTest::keyClicks(od, QStringLiteral("a2-x"));
+    EXPECT_EQ(od->text(), QStringLiteral("2"));
+    QTest::keyClick(od, Qt::Key_Return);
+    EXPECT_EQ(dokumenty(tiskarna.zaznam).size(), 2);
+    EXPECT_TRUE(okno.isVisible());
+
+    // A bad range: nothing printed, nothing said, the window stays.
+    tiskarna.zaznam.vymazat();
+    po->setText(QStringLiteral("9"));
+    QTest::mouseClick(prvek<QPushButton>(okno, "cmdTisk"), Qt::LeftButton);
+    EXPECT_TRUE(tiskarna.zaznam.operace().isEmpty());
+    EXPECT_TRUE(dialogy.volani().isEmpty());
+    EXPECT_TRUE(okno.isVisible());
+
+    QTest::mouseClick(prvek<QPushButton>(okno, "cmdStorno"), Qt::LeftButton);
+    EXPECT_FALSE(okno.isVisible());
+}
+
+TEST_F(OknaTiskuTest, ResultWindowSwitchesTabsFirstAndRefreshesAfter) {
+    QStringList poradi;
+    frmTiskVysledkovaListina okno(
+        data, dialogy, tiskarna, [&] { poradi.append(QStringLiteral("před")); },
+        [&] { poradi.append(QStringLiteral("po")); });
+    okno.show();
+    EXPECT_EQ(okno.windowTitle(), QStringLiteral("Tisk - Výsledková listina"));
+    EXPECT_TRUE(prvek<QRadioButton>(okno, "optKategorie")->isChecked());
+    EXPECT_EQ(prvek<QComboBox>(okno, "cboPohar")->count(), 5);
+    EXPECT_EQ(prvek<QComboBox>(okno, "cboPohar")->currentText(),
+              QStringLiteral("všechny poháry a štafety"));
+    QTest::mouseClick(prvek<QPushButton>(okno, "cmdTisk"), Qt::LeftButton);
+    EXPECT_EQ(poradi, (QStringList{QStringLiteral("před"), QStringLiteral("po")}));
+    EXPECT_FALSE(okno.isVisible());
+    const QList<Dokument> d = dokumenty(tiskarna.zaznam);
+    ASSERT_EQ(d.size(), 1);
+    EXPECT_EQ(text(d[0], QStringLiteral("Výsledková listina - Mladší žáci"))->y, 30);
+}
+
+TEST_F(OknaTiskuTest, OtherPrintsWindowCoverSheetOnLandscape) {
+    frmTiskOstatni okno(data, tiskarna);
+    okno.show();
+    EXPECT_EQ(okno.windowTitle(), QStringLiteral("Tisk - Ostatní"));
+    EXPECT_TRUE(prvek<QRadioButton>(okno, "optVrchniList")->isChecked());
+    QTest::mouseClick(prvek<QCheckBox>(okno, "chkPapir"), Qt::LeftButton);
+    QTest::mouseClick(prvek<QPushButton>(okno, "cmdTisk"), Qt::LeftButton);
+    EXPECT_EQ(tiskarna.zaznam.radky().value(0), QStringLiteral("stranka\t9\t2\t3010\t1900"));
+    EXPECT_FALSE(okno.isVisible());
+
+    tiskarna.zaznam.vymazat();
+    frmTiskOstatni druhe(data, tiskarna);
+    druhe.show();
+    QTest::mouseClick(prvek<QRadioButton>(druhe, "optLegendy"), Qt::LeftButton);
+    QTest::mouseClick(prvek<QPushButton>(druhe, "cmdTisk"), Qt::LeftButton);
+    EXPECT_TRUE(text(dokumenty(tiskarna.zaznam).value(0), QStringLiteral("LEGENDA DISCIPLÍN")));
+}
+
+// The print menu and the toolbar open the print windows over the main window.
+TEST(TiskovaMenuTest, MenuAndToolbarOpenThePrintWindows) {
+    QTemporaryDir slozka;
+    PevnyNahodnyZdroj nahoda;
+    SkriptovaneDialogy dialogy;
+    PevneHodiny hodiny{2026};
+    PracovniData data(nahoda);
+    Form1 okno(data, dialogy, hodiny, slozka.path());
+    okno.show();
+    okno.akce(QStringLiteral("mnuSouborNovy"))->trigger();
+
+    const auto otevreno = [&](const QString& akce) {
+        QString nazev;
+        QTimer::singleShot(0, [&] {
+            QWidget* modalni = QApplication::activeModalWidget();
+            if (!modalni)
+                return;
+            nazev = modalni->objectName();
+            EXPECT_EQ(modalni->parentWidget(), &okno);
+            if (auto* storno = modalni->findChild<QPushButton*>(QStringLiteral("cmdStorno")))
+                storno->click();
+        });
+        okno.akce(akce)->trigger();
+        return nazev;
+    };
+    EXPECT_EQ(otevreno(QStringLiteral("mnuSouborTiskPredprezentacniListina")),
+              QStringLiteral("frmTiskPredprezentacniListina"));
+    EXPECT_EQ(otevreno(QStringLiteral("mnuSouborTiskPrukazy")), QStringLiteral("frmTiskPrukazy"));
+    EXPECT_EQ(otevreno(QStringLiteral("mnuSouborTiskStartovniListina")),
+              QStringLiteral("frmTiskStartovniListina"));
+    EXPECT_EQ(otevreno(QStringLiteral("mnuSouborTiskVysledkovaListina")),
+              QStringLiteral("frmTiskVysledkovaListina"));
+    EXPECT_EQ(otevreno(QStringLiteral("mnuSouborTiskOstatni")), QStringLiteral("frmTiskOstatni"));
+    EXPECT_EQ(otevreno(QStringLiteral("tlbTisk")), QStringLiteral("frmTiskStartovniListina"));
+    okno.findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
+    EXPECT_EQ(otevreno(QStringLiteral("tlbTisk")), QStringLiteral("frmTiskVysledkovaListina"));
+}
+
+} // namespace
