@@ -1,5 +1,8 @@
 #include "shell/ui/Form1.h"
 
+#include "cups/ui/frmVslPohar.h"
+#include "cups/ui/frmVslPriznak.h"
+#include "cups/ui/frmVslSumarizace.h"
 #include "results/KontrolaVysledkoveListiny.h"
 #include "results/RazeniVysledkoveListiny.h"
 #include "results/SetrideniVysledku.h"
@@ -24,6 +27,7 @@
 #include "startlist/ui/frmStlStartovniCislo.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLabel>
 #include <QMenuBar>
@@ -534,6 +538,19 @@ void Form1::propojitPrikazy() {
     pripojit("mnuVysledkovaListinaSeraditPodleStartovnihoCisla",
              [&vsl] { SeraditVysledkyPodleStartovnihoCisla(vsl); });
     pripojit("mnuVysledkovaListinaSetridit", [this] { setriditVysledky(); });
+    // Both evaluations rank the race first; the view then shows the ranked records.
+    pripojit("mnuVysledkovaListinaPoharyAStafety", [this] {
+        otevrit<frmVslPohar>(m_data);
+        m_stranaVysledkova->ramecPohledu()->zobrazitVybranyPohled();
+    });
+    pripojit("mnuVysledkovaListinaPriznakOddilu", [this] {
+        otevrit<frmVslPriznak>(m_data);
+        m_stranaVysledkova->ramecPohledu()->zobrazitVybranyPohled();
+    });
+    pripojit("mnuVysledkovaListinaSumarizacePoharu", [this] {
+        const QString slozkaProgramu = QFileInfo(m_prikazy.slozkaDat()).absolutePath();
+        otevrit<frmVslSumarizace>(m_data.zavod(), m_dialogy, slozkaProgramu);
+    });
     pripojit("mnuVysledkovaListinaVymazat", [this] {
         if (!VymazatVysledkovouListinu(m_data, m_dialogy))
             return;

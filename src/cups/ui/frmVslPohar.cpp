@@ -1,0 +1,63 @@
+#include "cups/ui/frmVslPohar.h"
+
+#include "cups/ui/TabulkaVysledkuPoharu.h"
+#include "shell/PracovniData.h"
+#include "shell/ui/PresypaciHodiny.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+frmVslPohar::frmVslPohar(PracovniData& data, QWidget* rodic) : QDialog(rodic) {
+    setObjectName(QStringLiteral("frmVslPohar"));
+    setWindowTitle(QStringLiteral("Výsledková listina - Poháry a štafety"));
+    setModal(true);
+    {
+        PresypaciHodiny hodiny;
+        m_tabulka = VyhodnotitPoharyAStafety(data.zavod(), RazeniPoharu::Oddil);
+    }
+
+    auto* popisek = new QLabel(QStringLiteral("Seřadit podle:"), this);
+    popisek->setObjectName(QStringLiteral("lblSeradit"));
+    m_seradit = new QComboBox(this);
+    m_seradit->setObjectName(QStringLiteral("cboSeradit"));
+    m_seradit->addItems(nazvyRazeniPoharu());
+    m_seradit->setCurrentIndex(0);
+    popisek->setBuddy(m_seradit);
+
+    m_grid = new TabulkaVysledkuPoharu(this);
+    m_grid->setObjectName(QStringLiteral("grdPohar"));
+    m_grid->zobrazit(m_tabulka);
+    m_grid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int s = 1; s < SloupcuPoharu; ++s)
+        m_grid->horizontalHeader()->setSectionResizeMode(s, QHeaderView::ResizeToContents);
+    connect(m_seradit, &QComboBox::currentIndexChanged, this, &frmVslPohar::seradit);
+
+    auto* zavrit = new QPushButton(QStringLiteral("Zavřít"), this);
+    zavrit->setObjectName(QStringLiteral("cmdZavrit"));
+    zavrit->setAutoDefault(false);
+    connect(zavrit, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* horni = new QHBoxLayout;
+    horni->addWidget(popisek);
+    horni->addWidget(m_seradit);
+    horni->addStretch();
+    auto* dolni = new QHBoxLayout;
+    dolni->addStretch();
+    dolni->addWidget(zavrit);
+    auto* hlavni = new QVBoxLayout(this);
+    hlavni->addLayout(horni);
+    hlavni->addWidget(m_grid, 1);
+    hlavni->addLayout(dolni);
+    resize(760, 520);
+}
+
+void frmVslPohar::seradit(int index) {
+    if (index < 0 || index >= SloupcuPoharu)
+        return;
+    SeraditPoharyAStafety(m_tabulka, static_cast<RazeniPoharu>(index));
+    m_grid->zobrazit(m_tabulka);
+}

@@ -1,0 +1,49 @@
+#include "cups/ui/frmVslPriznak.h"
+
+#include "cups/ui/TabulkaVysledkuPoharu.h"
+#include "shell/PracovniData.h"
+#include "shell/ui/PresypaciHodiny.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+frmVslPriznak::frmVslPriznak(PracovniData& data, QWidget* rodic) : QDialog(rodic) {
+    setObjectName(QStringLiteral("frmVslPriznak"));
+    setWindowTitle(QStringLiteral("Výsledková listina - Body podle příznaku oddílu"));
+    setModal(true);
+    {
+        PresypaciHodiny hodiny;
+        m_tabulka = VyhodnotitPriznakyOddilu(data.zavod());
+    }
+
+    auto* grid = new TabulkaVysledkuPoharu(this);
+    grid->setObjectName(QStringLiteral("grdPriznak"));
+    grid->zobrazit(m_tabulka);
+    // The category column about twice as wide as a flag column.
+    const int sirkaPriznaku =
+        std::max(grid->fontMetrics().horizontalAdvance(QStringLiteral("000,00")),
+                 grid->fontMetrics().horizontalAdvance(QStringLiteral("[CZ]"))) +
+        24;
+    for (int s = 1; s < grid->columnCount(); ++s) {
+        grid->resizeColumnToContents(s);
+        grid->setColumnWidth(s, std::max(grid->columnWidth(s), sirkaPriznaku));
+    }
+    grid->resizeColumnToContents(0);
+    grid->setColumnWidth(0, std::max(grid->columnWidth(0), 2 * sirkaPriznaku));
+    grid->horizontalHeader()->setStretchLastSection(false);
+
+    auto* zavrit = new QPushButton(QStringLiteral("Zavřít"), this);
+    zavrit->setObjectName(QStringLiteral("cmdZavrit"));
+    zavrit->setAutoDefault(false);
+    connect(zavrit, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* dolni = new QHBoxLayout;
+    dolni->addStretch();
+    dolni->addWidget(zavrit);
+    auto* hlavni = new QVBoxLayout(this);
+    hlavni->addWidget(grid, 1);
+    hlavni->addLayout(dolni);
+    resize(640, 560);
+}
