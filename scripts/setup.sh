@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgtest-dev
+packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libx11-dev libgtest-dev
           fonts-liberation fonts-urw-base35 fontconfig)
 missing=()
 for p in "${packages[@]}"; do

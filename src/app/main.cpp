@@ -2,6 +2,7 @@
 #include "model/NahodnyZdroj.h"
 #include "shell/PracovniData.h"
 #include "shell/ui/Form1.h"
+#include "shell/ui/PrekladQt.h"
 #include "shell/ui/QtDialogy.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
     QApplication aplikace(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Trasomat"));
     QLocale::setDefault(QLocale(QLocale::Czech, QLocale::Czechia));
+    nacistCeskyPrekladQt(aplikace);
 
     SystemovyNahodnyZdroj nahoda;
     PracovniData data(nahoda);

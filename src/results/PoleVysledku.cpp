@@ -16,10 +16,22 @@ QString opustitZdrzeni(const QString& text) {
     return cislo && hodnota > MaxZdrzeni ? QString::number(MaxZdrzeni) : text;
 }
 
-void opustitCas(PoleCasu& cas, Dialogy& dialogy) {
-    cas.hodiny = opustitPoleVysledku(DruhPoleVysledku::Hodiny, cas.hodiny, dialogy);
-    cas.minuty = opustitPoleVysledku(DruhPoleVysledku::MinutyNeboSekundy, cas.minuty, dialogy);
-    cas.sekundy = opustitPoleVysledku(DruhPoleVysledku::MinutyNeboSekundy, cas.sekundy, dialogy);
+using Poloha = PolohaPoleVysledku;
+
+// Applies the rule of one box and notes it when it was the first corrected.
+void opustit(QString& text, DruhPoleVysledku druh, Poloha poloha, Dialogy& dialogy,
+             std::optional<Poloha>& prvniOprava) {
+    const QString pred = text;
+    text = opustitPoleVysledku(druh, text, dialogy);
+    if (!prvniOprava && hodnotaOpravena(pred, text))
+        prvniOprava = poloha;
+}
+
+void opustitCas(PoleCasu& cas, Poloha::Cast cast, Dialogy& dialogy,
+                std::optional<Poloha>& prvniOprava) {
+    opustit(cas.hodiny, DruhPoleVysledku::Hodiny, {cast, 0}, dialogy, prvniOprava);
+    opustit(cas.minuty, DruhPoleVysledku::MinutyNeboSekundy, {cast, 1}, dialogy, prvniOprava);
+    opustit(cas.sekundy, DruhPoleVysledku::MinutyNeboSekundy, {cast, 2}, dialogy, prvniOprava);
 }
 
 } // namespace
@@ -46,13 +58,17 @@ QString opustitPoleVysledku(DruhPoleVysledku druh, const QString& text, Dialogy&
     return text;
 }
 
-void uplatnitPravidlaOpusteni(VstupVysledku& vstup, Dialogy& dialogy) {
-    for (RadekKontroly& radek : vstup.kontroly) {
-        radek.trestneMinuty =
-            opustitPoleVysledku(DruhPoleVysledku::TrestneMinuty, radek.trestneMinuty, dialogy);
-        radek.zdrzeni = opustitPoleVysledku(DruhPoleVysledku::Zdrzeni, radek.zdrzeni, dialogy);
+std::optional<PolohaPoleVysledku> uplatnitPravidlaOpusteni(VstupVysledku& vstup, Dialogy& dialogy) {
+    std::optional<Poloha> prvniOprava;
+    for (int k = 1; k <= PocetKontrol; ++k) {
+        RadekKontroly& radek = vstup.kontroly[k];
+        opustit(radek.trestneMinuty, DruhPoleVysledku::TrestneMinuty,
+                {Poloha::Cast::TrestneMinuty, k}, dialogy, prvniOprava);
+        opustit(radek.zdrzeni, DruhPoleVysledku::Zdrzeni, {Poloha::Cast::Zdrzeni, k}, dialogy,
+                prvniOprava);
     }
     // In the order the frame shows them: the finish above the start.
-    opustitCas(vstup.cil, dialogy);
-    opustitCas(vstup.start, dialogy);
+    opustitCas(vstup.cil, Poloha::Cast::Cil, dialogy, prvniOprava);
+    opustitCas(vstup.start, Poloha::Cast::Start, dialogy, prvniOprava);
+    return prvniOprava;
 }

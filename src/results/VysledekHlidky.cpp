@@ -67,9 +67,9 @@ std::optional<VysledekHlidky> SpocitatVysledekHlidky(const VstupVysledku& vstup,
     v.DodatecnaDiskvalifikace = vstup.dodatecnaDiskvalifikace;
     v.Diskvalifikace = v.Diskvalifikace || vstup.dodatecnaDiskvalifikace;
     if (v.Diskvalifikace) {
-        const QString duvod =
-            dialogy.vstup(QStringLiteral("Napište důvod diskvalifikace (max. 40 znaků)."),
-                          QStringLiteral("Důvod diskvalifikace"), QString());
+        const QString duvod = dialogy.vstup(
+            QStringLiteral("Napište důvod diskvalifikace (max. 40 znaků)."),
+            QStringLiteral("Důvod diskvalifikace"), QString(), VysledekHlidky::SirkaDuvodu);
         v.DuvodDiskvalifikace = Win1250::oriznout(duvod.trimmed(), VysledekHlidky::SirkaDuvodu);
     }
 

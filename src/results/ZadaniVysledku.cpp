@@ -148,6 +148,25 @@ std::optional<NactenaHlidka> ZadaniVysledku::nacistAktualniRadek() {
     return nacistHlidku(m_data.zavod(), vsl, r);
 }
 
+bool stejneRozlozeniPoli(const VstupVysledku& a, const VstupVysledku& b) {
+    for (int k = 1; k <= PocetKontrol; ++k) {
+        const RadekKontroly& x = a.kontroly[k];
+        const RadekKontroly& y = b.kontroly[k];
+        if (x.zobrazenyTrestneMinuty != y.zobrazenyTrestneMinuty ||
+            x.zobrazeneZdrzeni != y.zobrazeneZdrzeni)
+            return false;
+    }
+    return true;
+}
+
+std::optional<NactenaHlidka> ZadaniVysledku::nacistZpracovavanouHlidku() const {
+    const Mrizka& vsl = m_data.vysledkovaListina();
+    for (int r = 1; r < vsl.pocetRadku(); ++r)
+        if (textNaCeleCislo(vsl.text(r, Vsl::ID)) == m_id)
+            return nacistHlidku(m_data.zavod(), vsl, r);
+    return std::nullopt;
+}
+
 bool ZadaniVysledku::upravitPovoleno() const {
     const Mrizka& vsl = m_data.vysledkovaListina();
     const int r = vsl.aktualniRadek();
@@ -164,7 +183,9 @@ bool ZadaniVysledku::upravit() {
 bool ZadaniVysledku::potvrdit(VstupVysledku& vstup, const ZobrazeniSouhrnu& zobrazitSouhrn) {
     if (m_rezim != RezimVysledku::Upravy)
         return false;
-    uplatnitPravidlaOpusteni(vstup, m_dialogy);
+    m_opravenePole = uplatnitPravidlaOpusteni(vstup, m_dialogy);
+    if (m_opravenePole)
+        return false;
     for (int k = 1; k <= PocetKontrol; ++k)
         vstup.zkratkyKontrol[k] = m_data.zavod().Discipliny[k].ZkratkaKontroly;
     const auto vysledek = SpocitatVysledekHlidky(vstup, m_dialogy);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "results/PoleVysledku.h"
 #include "results/VysledekHlidky.h"
 
 #include <QString>
@@ -32,6 +33,10 @@ NactenaHlidka nacistHlidku(const Zavod& zavod, const Mrizka& vysledkovaListina, 
 // patrol's ID. Place, planned start, points, class and advancement stay.
 void zapsatVysledekHlidky(PracovniData& data, int32_t id, const VysledekHlidky& vysledek);
 
+// Whether two loads of the frame show the same boxes (which control rows, and
+// of which kind): typed values then still belong where they stand.
+bool stejneRozlozeniPoli(const VstupVysledku& a, const VstupVysledku& b);
+
 // Browsing: the results table chooses the patrol the frame shows. Editing: the
 // frame works on that patrol until its result is confirmed.
 enum class RezimVysledku { Prohlizeni, Upravy };
@@ -57,8 +62,15 @@ public:
     bool upravit();
     // "OK": applies the leaving rules of the boxes to `vstup`, computes the result
     // and, when the times are in order, shows it through `zobrazitSouhrn`, writes
-    // it and returns to browsing. False (still editing) when the times are refused.
+    // it and returns to browsing. False (still editing) when the times are refused
+    // or when a box's number was corrected to its limit: a typo is then shown
+    // corrected (`opravenePole`) and the next "OK" stores it.
     bool potvrdit(VstupVysledku& vstup, const ZobrazeniSouhrnu& zobrazitSouhrn);
+    // The patrol being edited as the results table now shows it, found by its
+    // ID; nullopt when the table does not list it.
+    std::optional<NactenaHlidka> nacistZpracovavanouHlidku() const;
+    // The box the last "OK" corrected, if that is why it stored nothing.
+    std::optional<PolohaPoleVysledku> opravenePole() const { return m_opravenePole; }
 
 private:
     PracovniData& m_data;
@@ -66,4 +78,5 @@ private:
     int32_t m_id = 0;
     int m_radek = 0;
     RezimVysledku m_rezim = RezimVysledku::Prohlizeni;
+    std::optional<PolohaPoleVysledku> m_opravenePole;
 };

@@ -9,6 +9,8 @@ class Dialogy {
 public:
     enum class Ikona { Informace, Varovani, Otazka, Chyba };
     enum class Tlacitka { Ok, AnoNe, AnoNeStorno };
+    // Storno also stands for a question closed by Escape or by its frame's
+    // close button: that answers nothing, whatever the buttons were.
     enum class Odpoved { Ok, Ano, Ne, Storno };
 
     virtual ~Dialogy() = default;
@@ -16,8 +18,10 @@ public:
     virtual Odpoved zprava(const QString& text, const QString& titulek, Ikona ikona,
                            Tlacitka tlacitka) = 0;
 
-    // Returns the typed text, or an empty text when cancelled.
-    virtual QString vstup(const QString& vyzva, const QString& titulek, const QString& vychozi) = 0;
+    // Returns the typed text, or an empty text when cancelled. The box takes at
+    // most `nejviceZnaku` characters while typing (0: no limit).
+    virtual QString vstup(const QString& vyzva, const QString& titulek, const QString& vychozi,
+                          int nejviceZnaku) = 0;
 
     // `filtr` pairs a description and a pattern with "|":
     // "Soubory závodu (*.dat)|*.dat". Returns the chosen path or an empty text.

@@ -34,3 +34,15 @@ QString opustitMinutyNeboSekundy(const QString& text, Dialogy& dialogy) {
         return QLatin1Char('0') + text;
     return omezit(text, 59, dialogy);
 }
+
+bool hodnotaOpravena(const QString& pred, const QString& po) {
+    if (pred.trimmed().isEmpty())
+        return false;
+    bool cisloPred = false;
+    bool cisloPo = false;
+    const int hodnotaPred = pred.trimmed().toInt(&cisloPred);
+    const int hodnotaPo = po.trimmed().toInt(&cisloPo);
+    if (!cisloPred || !cisloPo)
+        return pred != po;
+    return hodnotaPred != hodnotaPo;
+}

@@ -23,8 +23,8 @@ Dialogy::Odpoved SkriptovaneDialogy::zprava(const QString& text, const QString& 
 }
 
 QString SkriptovaneDialogy::vstup(const QString& vyzva, const QString& titulek,
-                                  const QString& vychozi) {
-    m_volani.append({Druh::Vstup, vyzva, titulek, {}, {}, {}, {}, vychozi});
+                                  const QString& vychozi, int nejviceZnaku) {
+    m_volani.append({Druh::Vstup, vyzva, titulek, {}, {}, {}, {}, vychozi, nejviceZnaku});
     if (m_vstupy.isEmpty()) {
         ADD_FAILURE() << "unexpected input box: " << vyzva.toStdString();
         return {};

@@ -22,6 +22,7 @@ public:
         QString slozka;
         QString filtr;
         QString vychozi;
+        int nejviceZnaku = 0;
     };
 
     void odpovedet(Odpoved odpoved) { m_odpovedi.append(odpoved); }
@@ -39,7 +40,8 @@ public:
 
     Odpoved zprava(const QString& text, const QString& titulek, Ikona ikona,
                    Tlacitka tlacitka) override;
-    QString vstup(const QString& vyzva, const QString& titulek, const QString& vychozi) override;
+    QString vstup(const QString& vyzva, const QString& titulek, const QString& vychozi,
+                  int nejviceZnaku) override;
     QString otevritSoubor(const QString& titulek, const QString& slozka,
                           const QString& filtr) override;
     QString ulozitSoubor(const QString& titulek, const QString& slozka,

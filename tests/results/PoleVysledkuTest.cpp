@@ -3,6 +3,7 @@
 #include "common/SkriptovaneDialogy.h"
 #include "results/VysledekHlidky.h"
 #include "shell/VypisQString.h"
+#include "startlist/OpusteniPoleZadani.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +68,10 @@ TEST(PoleVysledkuTest, TheRulesOfEveryBoxAtOnce) {
     v.start = {QString(), QStringLiteral("5"), QStringLiteral("00")};
 
     SkriptovaneDialogy dialogy;
-    uplatnitPravidlaOpusteni(v, dialogy);
+    // The first box corrected to its limit, in the frame's order: the holding
+    // of control 4 comes before the finish minutes.
+    EXPECT_EQ(uplatnitPravidlaOpusteni(v, dialogy),
+              (PolohaPoleVysledku{PolohaPoleVysledku::Cast::Zdrzeni, 4}));
     EXPECT_EQ(v.kontroly[1].trestneMinuty, QStringLiteral("0"));
     EXPECT_EQ(v.kontroly[4].zdrzeni, QStringLiteral("2600"));
     EXPECT_EQ(v.kontroly[7].trestneMinuty, QStringLiteral("7"));
@@ -79,9 +83,44 @@ TEST(PoleVysledkuTest, TheRulesOfEveryBoxAtOnce) {
     // Boxes already within their limits are left alone, without a message.
     const VstupVysledku poPrvnim = v;
     dialogy.vymazat();
-    uplatnitPravidlaOpusteni(v, dialogy);
+    EXPECT_EQ(uplatnitPravidlaOpusteni(v, dialogy), std::nullopt);
     EXPECT_EQ(v, poPrvnim);
     EXPECT_TRUE(dialogy.volani().isEmpty());
 }
+
+TEST(PoleVysledkuTest, OnlyANumberCorrectedToItsLimitStopsTheConfirmation) {
+    VstupVysledku v;
+    v.kontroly[2].trestneMinuty = QString(); // filled with "0": no typo
+    v.cil = {QStringLiteral("9"), QStringLiteral("5"), QStringLiteral("07")};
+    v.start = {QStringLiteral("30"), QStringLiteral("00"), QStringLiteral("00")};
+    SkriptovaneDialogy dialogy;
+    EXPECT_EQ(uplatnitPravidlaOpusteni(v, dialogy),
+              (PolohaPoleVysledku{PolohaPoleVysledku::Cast::Start, 0}));
+    EXPECT_EQ(v.start.hodiny, QStringLiteral("23"));
+}
+
+struct PripadOpravy {
+    const char* nazev;
+    const char* pred;
+    const char* po;
+    bool opraveno;
+};
+
+class HodnotaOpravena : public ::testing::TestWithParam<PripadOpravy> {};
+
+TEST_P(HodnotaOpravena, TellsACorrectedNumberFromFormatting) {
+    EXPECT_EQ(hodnotaOpravena(QString::fromUtf8(GetParam().pred), QString::fromUtf8(GetParam().po)),
+              GetParam().opraveno);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pripady, HodnotaOpravena,
+                         ::testing::Values(PripadOpravy{"PrazdneNaNulu", "", "0", false},
+                                           PripadOpravy{"UvodniNula", "7", "07", false},
+                                           PripadOpravy{"BezeZmeny", "12", "12", false},
+                                           PripadOpravy{"NadMaximem", "75", "59", true},
+                                           PripadOpravy{"Zdrzeni", "3000", "2600", true}),
+                         [](const ::testing::TestParamInfo<PripadOpravy>& info) {
+                             return std::string(info.param.nazev);
+                         });
 
 } // namespace

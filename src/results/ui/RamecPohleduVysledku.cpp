@@ -69,6 +69,34 @@ void RamecPohleduVysledku::naplnitSeznamy() {
     }
 }
 
+void RamecPohleduVysledku::obnovitSeznamy() {
+    const PohledVysledku pohled = zvolenyPohled();
+    bool polozkaZustala = true;
+    {
+        const QSignalBlocker kategorie(m_cboKategorie);
+        const QSignalBlocker oddil(m_cboOddil);
+        const auto naplnit = [&](QComboBox* seznam, const QStringList& polozky, bool zvolen) {
+            const QString volba = seznam->currentText();
+            seznam->clear();
+            seznam->addItems(polozky);
+            const int index = static_cast<int>(polozky.indexOf(volba));
+            seznam->setCurrentIndex(index >= 0 ? index : (polozky.isEmpty() ? -1 : 0));
+            if (zvolen && index < 0)
+                polozkaZustala = false;
+        };
+        naplnit(m_cboKategorie, nazvyKategorii(m_data.zavod()),
+                pohled == PohledVysledku::Kategorie);
+        naplnit(m_cboOddil, nazvyOddiluSerazene(m_data.zavod()), pohled == PohledVysledku::Oddil);
+    }
+    // The complete view needs no rebuild: the settings windows rewrite its cells.
+    if (!naZobrazeneZalozce() || pohled == PohledVysledku::Komplet || m_zobrazeno != pohled)
+        return;
+    if (polozkaZustala)
+        zvolenaPolozka(pohled);
+    else
+        zvolitKomplet();
+}
+
 void RamecPohleduVysledku::nastavitProhlizeni(bool povoleno) {
     // The children keep their own states, so the list of the chosen view comes back.
     setEnabled(povoleno);

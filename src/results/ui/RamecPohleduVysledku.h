@@ -24,6 +24,11 @@ public:
     // tables were filled from the records.
     void naplnitSeznamy();
 
+    // Refills the lists after the race's clubs or categories changed. The chosen
+    // view stays with its item and, on the shown tab, the table is rebuilt for
+    // it; a view whose item is gone falls back to the complete view.
+    void obnovitSeznamy();
+
     // Enables the frame for browsing (its options and the list of the chosen
     // view) or disables all of it while a result is edited.
     void nastavitProhlizeni(bool povoleno);

@@ -34,6 +34,9 @@ RamecZadaniVysledku::RamecZadaniVysledku(Dialogy& dialogy, QWidget* rodic)
     setFont(tucne);
 
     auto* mrizka = new QGridLayout(this);
+    // Rows close together, so that twelve controls and both times fit a laptop
+    // screen with every box at its full height.
+    mrizka->setVerticalSpacing(2);
     m_zavodnik1 = popisek(QStringLiteral("lblVslZavodnik1"), QStringLiteral("Závodník 1"), this);
     m_zavodnik2 = popisek(QStringLiteral("lblVslZavodnik2"), QStringLiteral("Závodník 2"), this);
     mrizka->addWidget(m_zavodnik1, 0, 0, 1, 4);
@@ -54,6 +57,7 @@ RamecZadaniVysledku::RamecZadaniVysledku(Dialogy& dialogy, QWidget* rodic)
                                DruhPoleVysledku::Zdrzeni);
         r.diskvalifikace = new QCheckBox(this);
         r.diskvalifikace->setObjectName(QStringLiteral("chkVslDisk") + index);
+        r.diskvalifikace->installEventFilter(this);
         mrizka->addWidget(r.popisek, 3 + k, 0);
         mrizka->addWidget(r.trestneMinuty, 3 + k, 1);
         mrizka->addWidget(r.zdrzeni, 3 + k, 2);
@@ -64,6 +68,7 @@ RamecZadaniVysledku::RamecZadaniVysledku(Dialogy& dialogy, QWidget* rodic)
     int radek = 3 + PocetKontrol;
     m_dodatecnaDiskvalifikace = new QCheckBox(this);
     m_dodatecnaDiskvalifikace->setObjectName(QStringLiteral("chkVslDodatecnaDiskvalifikace"));
+    m_dodatecnaDiskvalifikace->installEventFilter(this);
     mrizka->addWidget(popisek(QStringLiteral("lblVslDodatecnaDiskvalifikace"),
                               QStringLiteral("Dodatečná diskvalifikace"), this),
                       radek, 0, 1, 3);
@@ -189,7 +194,40 @@ void RamecZadaniVysledku::nastavitUpravy(bool upravy) {
     setEnabled(upravy);
 }
 
+QLineEdit* RamecZadaniVysledku::pole(const PolohaPoleVysledku& poloha) const {
+    using Cast = PolohaPoleVysledku::Cast;
+    const auto casti = [](const OvladaceCasu& cas) {
+        return std::array<QLineEdit*, 3>{cas.hodiny, cas.minuty, cas.sekundy};
+    };
+    switch (poloha.cast) {
+    case Cast::TrestneMinuty:
+        return m_radky.at(static_cast<std::size_t>(poloha.index - 1)).trestneMinuty;
+    case Cast::Zdrzeni:
+        return m_radky.at(static_cast<std::size_t>(poloha.index - 1)).zdrzeni;
+    case Cast::Cil:
+        return casti(m_cil).at(static_cast<std::size_t>(poloha.index));
+    case Cast::Start:
+        return casti(m_start).at(static_cast<std::size_t>(poloha.index));
+    }
+    return nullptr;
+}
+
+void RamecZadaniVysledku::zamiritNaPole(const PolohaPoleVysledku& poloha) {
+    if (QLineEdit* p = pole(poloha)) {
+        p->setFocus(Qt::OtherFocusReason);
+        p->selectAll();
+    }
+}
+
 bool RamecZadaniVysledku::eventFilter(QObject* objekt, QEvent* udalost) {
+    // Enter on a disqualification box confirms as it does in a text box.
+    if (qobject_cast<QCheckBox*>(objekt) && udalost->type() == QEvent::KeyPress) {
+        const int klavesa = static_cast<QKeyEvent*>(udalost)->key();
+        if (klavesa == Qt::Key_Return || klavesa == Qt::Key_Enter) {
+            emit potvrzeno();
+            return true;
+        }
+    }
     const auto it = m_pole.constFind(objekt);
     if (it == m_pole.constEnd())
         return QGroupBox::eventFilter(objekt, udalost);

@@ -38,6 +38,8 @@ public:
     void napsatPopiskyKontrol(const Zavod& zavod);
     // Editing unlocks every input of the frame; browsing locks them.
     void nastavitUpravy(bool upravy);
+    // Puts the focus on that box with its text selected.
+    void zamiritNaPole(const PolohaPoleVysledku& poloha);
 
 signals:
     // "OK", or Enter in one of the boxes.
@@ -62,6 +64,7 @@ private:
     QLineEdit* pridatPole(const QString& nazev, int delka, const QString& text,
                           DruhPoleVysledku druh);
     OvladaceCasu pridatCas(const char* predpona);
+    QLineEdit* pole(const PolohaPoleVysledku& poloha) const;
 
     Dialogy& m_dialogy;
     QLabel* m_zavodnik1 = nullptr;

@@ -5,6 +5,7 @@
 #include "results/ui/RamecZadaniVysledku.h"
 #include "results/ui/frmVysledneCasy.h"
 #include "shell/PracovniData.h"
+#include "shell/ui/SvislePosuvnaOblast.h"
 #include "shell/ui/TabulkaMrizky.h"
 
 #include <QHBoxLayout>
@@ -25,14 +26,22 @@ StranaVysledkoveListiny::StranaVysledkoveListiny(PracovniData& data, Dialogy& di
     m_upravit->setObjectName(QStringLiteral("cmdVslUpravit"));
     m_upravit->setAutoDefault(true);
 
+    // The entry frame has the whole height beside the table; the view frame and
+    // "Upravit" stand above the table. So twelve control rows fit a laptop
+    // screen, and a lower window scrolls the frame rather than squeeze its boxes.
     auto* vlevo = new QVBoxLayout;
-    vlevo->addWidget(m_ramecPohledu);
-    vlevo->addWidget(m_ramecZadani);
-    vlevo->addWidget(m_upravit, 0, Qt::AlignRight);
+    vlevo->addWidget(new SvislePosuvnaOblast(m_ramecZadani, this));
     vlevo->addStretch(1);
+    auto* nadTabulkou = new QHBoxLayout;
+    nadTabulkou->addWidget(m_ramecPohledu);
+    nadTabulkou->addWidget(m_upravit, 0, Qt::AlignBottom);
+    nadTabulkou->addStretch(1);
+    auto* vpravo = new QVBoxLayout;
+    vpravo->addLayout(nadTabulkou);
+    vpravo->addWidget(m_tabulka, 1);
     auto* vrstva = new QHBoxLayout(this);
     vrstva->addLayout(vlevo);
-    vrstva->addWidget(m_tabulka, 1);
+    vrstva->addLayout(vpravo, 1);
 
     m_zobrazeniSouhrnu = [this](const VysledekHlidky& vysledek) {
         frmVysledneCasy okno(vysledek, this);
@@ -68,6 +77,20 @@ void StranaVysledkoveListiny::naplnitSeznamy() {
     m_ramecPohledu->naplnitSeznamy();
     napsatPopiskyKontrol();
     prohlizet();
+    nacistRadek(false);
+}
+
+void StranaVysledkoveListiny::obnovitPoNastaveni() {
+    m_ramecPohledu->obnovitSeznamy();
+    napsatPopiskyKontrol();
+    if (m_zadani.rezim() == RezimVysledku::Upravy) {
+        const auto hlidka = m_zadani.nacistZpracovavanouHlidku();
+        if (hlidka && stejneRozlozeniPoli(hlidka->pole, m_ramecZadani->precist())) {
+            m_ramecZadani->setTitle(hlidka->titulek);
+            return;
+        }
+        prohlizet();
+    }
     nacistRadek(false);
 }
 
@@ -123,12 +146,16 @@ void StranaVysledkoveListiny::upravit() {
 void StranaVysledkoveListiny::potvrdit() {
     if (m_zadani.rezim() != RezimVysledku::Upravy)
         return;
-    // Enter may come from a box whose own leaving rule has not run yet.
+    // Enter may come from a box whose own leaving rule has not run yet: the
+    // frame shows what the rules made of the boxes, stored or not.
     VstupVysledku vstup = m_ramecZadani->precist();
-    uplatnitPravidlaOpusteni(vstup, m_dialogy);
+    const bool ulozeno = m_zadani.potvrdit(vstup, m_zobrazeniSouhrnu);
     m_ramecZadani->zobrazitPole(vstup);
-    if (!m_zadani.potvrdit(vstup, m_zobrazeniSouhrnu))
+    if (!ulozeno) {
+        if (const auto oprava = m_zadani.opravenePole())
+            m_ramecZadani->zamiritNaPole(*oprava);
         return;
+    }
     prohlizet();
     m_tabulka->setFocus();
     nacistRadek(true);

@@ -29,6 +29,10 @@ public:
     // Refills the page's lists and labels from the race, as the tables are
     // filled from the records.
     void naplnitSeznamy();
+    // After a settings window: the lists are refilled, the chosen view stays and
+    // is rebuilt, and a result being typed stays in the frame unless the window
+    // changed which boxes its patrol has (then the patrol is loaded anew).
+    void obnovitPoNastaveni();
     // Rewrites the control labels of the entry frame from the disciplines.
     void napsatPopiskyKontrol();
 

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStringView>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -28,6 +29,20 @@ bool ovladaciKlavesa(const QKeyEvent& klavesa) {
     default:
         return klavesa.text().isEmpty();
     }
+}
+
+// Three columns share the list's width; a name wider than its share widens
+// every column, and the list scrolls sideways rather than cut the name.
+void rozvrhnoutSloupce(QListWidget* seznam) {
+    const QFontMetrics metrika = seznam->fontMetrics();
+    const int okraj =
+        2 * (seznam->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, seznam) + 1) +
+        metrika.averageCharWidth();
+    int nejsirsi = 0;
+    for (int i = 0; i < seznam->count(); ++i)
+        nejsirsi = std::max(nejsirsi, metrika.horizontalAdvance(seznam->item(i)->text()));
+    const int sirka = std::max(seznam->viewport()->width() / SloupcuSeznamu, nejsirsi + okraj);
+    seznam->setGridSize(QSize(sirka, metrika.height() + 2));
 }
 
 } // namespace
@@ -53,6 +68,8 @@ frmNastaveniOddilu::frmNastaveniOddilu(PracovniData& data, Dialogy& dialogy, QWi
     m_lstOddily->setResizeMode(QListView::Adjust);
     m_lstOddily->setUniformItemSizes(true);
     m_lstOddily->setMinimumSize(540, 260);
+    // The columns follow the list's own width, known only once it is laid out.
+    m_lstOddily->viewport()->installEventFilter(this);
 
     QPushButton* pridat = pridatTlacitko("cmdPridat", QStringLiteral("&Přidat"));
     QPushButton* upravit = pridatTlacitko("cmdUpravit", QStringLiteral("&Upravit"));
@@ -73,7 +90,7 @@ frmNastaveniOddilu::frmNastaveniOddilu(PracovniData& data, Dialogy& dialogy, QWi
         poPrikazu(false);
     });
     connect(smazat, &QPushButton::clicked, this, [this] {
-        m_oddily.smazat();
+        m_oddilSmazan = m_oddily.smazat() || m_oddilSmazan;
         poPrikazu(false);
     });
     connect(najit, &QPushButton::clicked, this, [this] {
@@ -121,12 +138,12 @@ void frmNastaveniOddilu::showEvent(QShowEvent* udalost) {
 
 void frmNastaveniOddilu::resizeEvent(QResizeEvent* udalost) {
     QDialog::resizeEvent(udalost);
-    const int sirka = m_lstOddily->viewport()->width() / SloupcuSeznamu;
-    const int vyska = m_lstOddily->fontMetrics().height() + 2;
-    m_lstOddily->setGridSize(QSize(std::max(sirka, 1), vyska));
+    rozvrhnoutSloupce(m_lstOddily);
 }
 
 bool frmNastaveniOddilu::eventFilter(QObject* objekt, QEvent* udalost) {
+    if (m_lstOddily && objekt == m_lstOddily->viewport() && udalost->type() == QEvent::Resize)
+        rozvrhnoutSloupce(m_lstOddily);
     if (objekt == m_txtOddil && udalost->type() == QEvent::KeyPress) {
         const auto& klavesa = static_cast<const QKeyEvent&>(*udalost);
         if (!ovladaciKlavesa(klavesa))
@@ -141,6 +158,7 @@ void frmNastaveniOddilu::zobrazitSeznam() {
     const QSignalBlocker blokace(m_lstOddily);
     m_lstOddily->clear();
     m_lstOddily->addItems(m_oddily.polozky());
+    rozvrhnoutSloupce(m_lstOddily);
     m_lstOddily->setCurrentRow(m_oddily.vybrana());
 }
 

@@ -22,6 +22,8 @@ public:
 
     // Rebuilds the list from the race.
     void nacist();
+    // Whether "Smazat" removed a club while the window was open.
+    bool oddilSmazan() const { return m_oddilSmazan; }
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* udalost) override;
@@ -37,4 +39,5 @@ private:
     NastaveniOddilu m_oddily;
     QLineEdit* m_txtOddil = nullptr;
     QListWidget* m_lstOddily = nullptr;
+    bool m_oddilSmazan = false;
 };

@@ -3,6 +3,14 @@
 #include "cups/ui/frmVslPohar.h"
 #include "cups/ui/frmVslPriznak.h"
 #include "cups/ui/frmVslSumarizace.h"
+#include "io/PrikazyExportu.h"
+#include "io/PrikazyImportu.h"
+#include "print/ui/SystemovaTiskarna.h"
+#include "print/ui/frmTiskOstatni.h"
+#include "print/ui/frmTiskPredprezentacniListina.h"
+#include "print/ui/frmTiskPrukazy.h"
+#include "print/ui/frmTiskStartovniListina.h"
+#include "print/ui/frmTiskVysledkovaListina.h"
 #include "results/KontrolaVysledkoveListiny.h"
 #include "results/RazeniVysledkoveListiny.h"
 #include "results/SetrideniVysledku.h"
@@ -18,17 +26,21 @@
 #include "shell/PracovniData.h"
 #include "shell/PracovniTabulky.h"
 #include "shell/ui/PresypaciHodiny.h"
+#include "shell/ui/StavZamku.h"
 #include "shell/ui/frmKontrola.h"
 #include "startlist/KontrolaStartovniListiny.h"
 #include "startlist/RazeniStartovniListiny.h"
+#include "startlist/VyberPoRazeni.h"
 #include "startlist/ui/StranaStartovniListiny.h"
 #include "startlist/ui/frmStlCasStart.h"
 #include "startlist/ui/frmStlNajit.h"
 #include "startlist/ui/frmStlStartovniCislo.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -78,9 +90,10 @@ const QStringList ZakazanePoOtevreni = {
 
 const QString TextPoctuHlidek = QStringLiteral("Celkový počet hlídek:");
 
-// Below this size nothing is laid out any smaller.
-constexpr QSize NejmensiVelikost(640, 480);
-constexpr QSize VychoziVelikost(960, 640);
+// Below this size nothing is laid out any smaller. The default shows a whole
+// result entry frame of twelve controls on a 1366×768 laptop screen.
+constexpr QSize NejmensiVelikost(800, 480);
+constexpr QSize VychoziVelikost(1200, 680);
 
 } // namespace
 
@@ -308,13 +321,31 @@ void Form1::vytvoritStavovyRadek() {
     m_caps->setObjectName(QStringLiteral("stbStatusBarCaps"));
     m_num = new QLabel(QStringLiteral("NUM"), radek);
     m_num->setObjectName(QStringLiteral("stbStatusBarNum"));
-    // Qt does not report the lock keys' state on every platform; the panels
-    // stay greyed where it is unknown.
-    m_caps->setEnabled(false);
-    m_num->setEnabled(false);
     radek->addWidget(m_pocetHlidek, 1);
     radek->addPermanentWidget(m_caps);
     radek->addPermanentWidget(m_num);
+    aktualizovatZamky();
+    // The lock keys switch the state, and so may another program while this
+    // one was in the background.
+    qApp->installEventFilter(this);
+}
+
+void Form1::aktualizovatZamky() {
+    // Where the state cannot be read, the panels stay greyed.
+    const auto stav = precistStavZamku();
+    m_caps->setEnabled(stav && stav->caps);
+    m_num->setEnabled(stav && stav->num);
+}
+
+bool Form1::eventFilter(QObject* objekt, QEvent* udalost) {
+    if (udalost->type() == QEvent::ApplicationActivate) {
+        aktualizovatZamky();
+    } else if (udalost->type() == QEvent::KeyRelease) {
+        const int klavesa = static_cast<QKeyEvent*>(udalost)->key();
+        if (klavesa == Qt::Key_CapsLock || klavesa == Qt::Key_NumLock)
+            aktualizovatZamky();
+    }
+    return QMainWindow::eventFilter(objekt, udalost);
 }
 
 bool Form1::jeZavodOtevren() const {
@@ -388,8 +419,10 @@ void Form1::NovySoubor() {
     poNaplneniTabulek();
 }
 
+// The busy cursor covers whole commands; their dialogs show the usual cursor.
 void Form1::OtevritSoubor() {
     m_zalozky->setCurrentIndex(0);
+    PresypaciHodiny hodiny;
     if (!m_prikazy.OtevritSoubor())
         return;
     poNaplneniTabulek();
@@ -404,25 +437,40 @@ void Form1::UlozitSoubor() {
 }
 
 void Form1::UlozitSouborJako() {
-    m_prikazy.UlozitSouborJako();
+    {
+        PresypaciHodiny hodiny;
+        m_prikazy.UlozitSouborJako();
+    }
     NastavitTitulek();
 }
 
 void Form1::ZavritSoubor() {
-    if (m_prikazy.ZavritSoubor())
+    bool zavreno = false;
+    {
+        PresypaciHodiny hodiny;
+        zavreno = m_prikazy.ZavritSoubor();
+    }
+    if (zavreno)
         StavBezSouboru();
     NastavitTitulek();
 }
 
+bool Form1::smiSkoncit(bool sMoznostiStorno) {
+    PresypaciHodiny hodiny;
+    return m_prikazy.smiSkoncit(sMoznostiStorno);
+}
+
 void Form1::UkoncitProgram() {
-    if (jeZavodOtevren() && !m_prikazy.smiSkoncit(true))
+    if (jeZavodOtevren() && !smiSkoncit(true))
         return;
     m_ukoncovani = true;
     close();
 }
 
 void Form1::closeEvent(QCloseEvent* udalost) {
-    if (!m_ukoncovani && jeZavodOtevren() && !m_prikazy.smiSkoncit(false)) {
+    // Escape or the frame's button at the question answer nothing: the window
+    // and the race stay.
+    if (!m_ukoncovani && jeZavodOtevren() && !smiSkoncit(false)) {
         udalost->ignore();
         return;
     }
@@ -456,10 +504,10 @@ template <typename Okno, typename... Argumenty> int Form1::otevrit(Argumenty&...
     return okno.exec();
 }
 
-void Form1::obnovitSeznamy() {
+void Form1::obnovitSeznamy(VyberPoObnoveni oddily, VyberPoObnoveni kategorie) {
     napsatZahlaviKontrol(m_data);
-    m_stranaStartovni->obnovitSeznamy();
-    m_stranaVysledkova->naplnitSeznamy();
+    m_stranaStartovni->obnovitSeznamy(oddily, kategorie);
+    m_stranaVysledkova->obnovitPoNastaveni();
 }
 
 void Form1::setriditVysledky() {
@@ -473,21 +521,63 @@ void Form1::propojitPrikazy() {
         connect(akce(QString::fromUtf8(nazev)), &QAction::triggered, this, prikaz);
     };
 
+    // An import opens its race as New does; a refused file leaves no race open.
+    const auto importovat = [this](FormatImportu format) {
+        m_zalozky->setCurrentIndex(0);
+        const QString soubor = zvolitSouborImportu(format, m_dialogy, m_prikazy.slozkaProgramu());
+        if (soubor.isEmpty())
+            return;
+        bool prijat = false;
+        {
+            PresypaciHodiny hodiny;
+            prijat =
+                importovatSoubor(format, soubor, m_data, m_dialogy, m_prikazy.cestaNovehoZavodu());
+        }
+        if (prijat)
+            poNaplneniTabulek();
+    };
+    pripojit("mnuSouborImportCSV", [importovat] { importovat(FormatImportu::Csv); });
+    pripojit("mnuSouborImportCS2", [importovat] { importovat(FormatImportu::Cs2); });
+    // The exports rank the records; the results view is refreshed so that it
+    // shows what the records now hold.
+    const auto exportovat = [this](VysledekExportu (*export_)(Zavod&, const QString&)) {
+        VysledekExportu vysledek;
+        {
+            PresypaciHodiny hodiny;
+            vysledek = export_(m_data.zavod(), m_prikazy.slozkaDat());
+            m_stranaVysledkova->ramecPohledu()->zobrazitVybranyPohled();
+        }
+        m_dialogy.upozorneni(vysledek.zprava);
+    };
+    pripojit("mnuSouborExportHTM", [this, exportovat] {
+        // The results page is made from the results tab, whose opening takes
+        // the records from the tables.
+        m_zalozky->setCurrentIndex(1);
+        exportovat(exportovatHtmDoSlozky);
+    });
+    pripojit("mnuSouborExportCsv", [exportovat] { exportovat(exportovatCsvDoSlozky); });
+
     pripojit("mnuNastaveniVseobecne",
              [this] { otevrit<frmNastaveniVseobecne>(m_data, m_dialogy); });
     pripojit("mnuNastaveniOddilu", [this] {
-        otevrit<frmNastaveniOddilu>(m_data, m_dialogy);
-        obnovitSeznamy();
+        frmNastaveniOddilu okno(m_data, m_dialogy, this);
+        okno.exec();
+        // A removed club leaves the entry row's club lists at their first item.
+        obnovitSeznamy(okno.oddilSmazan() ? VyberPoObnoveni::Prvni : VyberPoObnoveni::Ponechat,
+                       VyberPoObnoveni::Ponechat);
     });
     pripojit("mnuNastaveniKategorii", [this] {
         // The category window works on what the start list shows.
         m_zalozky->setCurrentIndex(0);
-        otevrit<frmNastaveniKategorii>(m_data, m_dialogy, m_hodiny);
-        obnovitSeznamy();
+        const bool ok =
+            otevrit<frmNastaveniKategorii>(m_data, m_dialogy, m_hodiny) == QDialog::Accepted;
+        // Its OK refills the category lists with their first item chosen.
+        obnovitSeznamy(VyberPoObnoveni::Ponechat,
+                       ok ? VyberPoObnoveni::Prvni : VyberPoObnoveni::Ponechat);
     });
     pripojit("mnuNastaveniDisciplin", [this] {
         otevrit<frmNastaveniDisciplin>(m_data, m_dialogy);
-        obnovitSeznamy();
+        obnovitSeznamy(VyberPoObnoveni::Ponechat, VyberPoObnoveni::Ponechat);
     });
     pripojit("mnuNastaveniPoharu", [this] { otevrit<frmNastaveniPoharu>(m_data, m_dialogy); });
 
@@ -502,20 +592,22 @@ void Form1::propojitPrikazy() {
         {"mnuStartovniListinaSeraditPodleJmena2", Stl::Jmeno2, Mrizka::Razeni::Vzestupne},
         {"mnuStartovniListinaSeraditPodleOddílu2", Stl::Oddil2, Mrizka::Razeni::Vzestupne},
     };
+    // After every ordering the selection stays on the patrol the entry row shows.
+    const auto seradit = [this, pripojit, &stl](const char* nazev, auto razeni) {
+        pripojit(nazev, [&stl, razeni] {
+            PresypaciHodiny hodiny;
+            seraditSeZachovanimVyberu(stl, razeni);
+        });
+    };
     for (const auto& [nazev, sloupec, rezim] : razeni)
-        pripojit(nazev, [&stl, sloupec, rezim] { seraditPodleSloupce(stl, sloupec, rezim); });
-    pripojit("mnuStartovniListinaSeraditPodleKategorie", [this, &stl] {
-        PresypaciHodiny hodiny;
-        SeraditPodleKategorie(stl, m_data.zavod());
-    });
-    pripojit("mnuStartovniListinaSeraditPodleCasStart", [&stl] {
-        PresypaciHodiny hodiny;
-        SeraditPodleCasuStartu(stl);
-    });
-    pripojit("mnuStartovniListinaSetriditNahodne",
-             [this, &stl] { SetriditNahodne(stl, m_data.nahoda()); });
-    pripojit("mnuStartovniListinaSetriditDvakratProlnoutKategorie",
-             [this, &stl] { ProlnoutKategorie(stl, m_data.zavod(), m_dialogy); });
+        seradit(nazev, [&stl, sloupec, rezim] { seraditPodleSloupce(stl, sloupec, rezim); });
+    seradit("mnuStartovniListinaSeraditPodleKategorie",
+            [this, &stl] { SeraditPodleKategorie(stl, m_data.zavod()); });
+    seradit("mnuStartovniListinaSeraditPodleCasStart", [&stl] { SeraditPodleCasuStartu(stl); });
+    seradit("mnuStartovniListinaSetriditNahodne",
+            [this, &stl] { SetriditNahodne(stl, m_data.nahoda()); });
+    seradit("mnuStartovniListinaSetriditDvakratProlnoutKategorie",
+            [this, &stl] { ProlnoutKategorie(stl, m_data.zavod(), m_dialogy); });
     pripojit("mnuStartovniListinaStartovniCislo",
              [this] { otevrit<frmStlStartovniCislo>(m_data, m_dialogy); });
     pripojit("mnuStartovniListinaStartovniCas",
@@ -568,4 +660,39 @@ void Form1::propojitPrikazy() {
         frmKontrola okno(TitulekKontrolyVysledkoveListiny, radky, this);
         okno.exec();
     });
+
+    // Each print command gets the printer afresh: without one, its pages go to a PDF.
+    const auto tiskStartovniListiny = [this] {
+        SystemovaTiskarna tiskarna(m_dialogy, m_prikazy.slozkaDat());
+        otevrit<frmTiskStartovniListina>(m_data, m_dialogy, tiskarna);
+    };
+    const auto tiskVysledkoveListiny = [this] {
+        SystemovaTiskarna tiskarna(m_dialogy, m_prikazy.slozkaDat());
+        std::function<void()> naVysledky = [this] { m_zalozky->setCurrentIndex(1); };
+        std::function<void()> obnovit = [this] {
+            m_stranaVysledkova->ramecPohledu()->zobrazitVybranyPohled();
+        };
+        otevrit<frmTiskVysledkovaListina>(m_data, m_dialogy, tiskarna, naVysledky, obnovit);
+    };
+    pripojit("mnuSouborTiskPredprezentacniListina", [this] {
+        SystemovaTiskarna tiskarna(m_dialogy, m_prikazy.slozkaDat());
+        otevrit<frmTiskPredprezentacniListina>(m_data, m_dialogy, tiskarna);
+    });
+    pripojit("mnuSouborTiskPrukazy", [this] {
+        SystemovaTiskarna tiskarna(m_dialogy, m_prikazy.slozkaDat());
+        otevrit<frmTiskPrukazy>(m_data, tiskarna);
+    });
+    pripojit("mnuSouborTiskStartovniListina", tiskStartovniListiny);
+    pripojit("mnuSouborTiskVysledkovaListina", tiskVysledkoveListiny);
+    pripojit("mnuSouborTiskOstatni", [this] {
+        SystemovaTiskarna tiskarna(m_dialogy, m_prikazy.slozkaDat());
+        otevrit<frmTiskOstatni>(m_data, tiskarna);
+    });
+    connect(akce(QStringLiteral("tlbTisk")), &QAction::triggered, this,
+            [this, tiskStartovniListiny, tiskVysledkoveListiny] {
+                if (m_zalozky->currentIndex() == 0)
+                    tiskStartovniListiny();
+                else
+                    tiskVysledkoveListiny();
+            });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/SouborovePrikazy.h"
+#include "startlist/ui/StranaStartovniListiny.h"
 
 #include <QMainWindow>
 
@@ -51,6 +52,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* udalost) override;
+    bool eventFilter(QObject* objekt, QEvent* udalost) override;
 
 private:
     void vytvoritMenu();
@@ -64,11 +66,14 @@ private:
     void poNaplneniTabulek();
     void prepnoutZalozku(int zalozka);
     void propojitPrikazy();
-    void obnovitSeznamy();
+    void obnovitSeznamy(VyberPoObnoveni oddily, VyberPoObnoveni kategorie);
     void setriditVysledky();
     // Opens a window modally, owned by this one.
     template <typename Okno, typename... Argumenty> int otevrit(Argumenty&... argumenty);
     void aktualizovatPocetHlidek();
+    void aktualizovatZamky();
+    // The closing question and the save it may ask for.
+    bool smiSkoncit(bool sMoznostiStorno);
 
     PracovniData& m_data;
     Dialogy& m_dialogy;

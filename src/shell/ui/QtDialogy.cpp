@@ -1,10 +1,76 @@
 #include "shell/ui/QtDialogy.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QInputDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QStringList>
+
+namespace {
+
+// Escape and the frame's close button leave a question unanswered. QMessageBox
+// would take them as "Ne" when there is no "Storno", which would make closing
+// the program by its frame throw the race's changes away.
+class NeodpovezenaOtazka final : public QObject {
+public:
+    explicit NeodpovezenaOtazka(QMessageBox& box) : QObject(&box), m_box(box) {
+        box.installEventFilter(this);
+    }
+    bool neodpovezeno() const { return m_neodpovezeno; }
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* udalost) override {
+        if (objekt != &m_box)
+            return false;
+        const bool escape = udalost->type() == QEvent::KeyPress &&
+                            static_cast<QKeyEvent*>(udalost)->key() == Qt::Key_Escape;
+        // The close that ends exec() after a button is never seen here: Qt
+        // swallows it before any filter of ours.
+        if (escape || udalost->type() == QEvent::Close) {
+            m_neodpovezeno = true;
+            m_box.done(QMessageBox::Cancel);
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QMessageBox& m_box;
+    bool m_neodpovezeno = false;
+};
+
+// A dialog raised inside a busy command shows the usual cursor while it waits
+// for the user.
+class BeznyKurzor {
+public:
+    BeznyKurzor() : m_zaneprazdneno(QGuiApplication::overrideCursor() != nullptr) {
+        if (m_zaneprazdneno)
+            QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+    }
+    ~BeznyKurzor() {
+        if (m_zaneprazdneno)
+            QGuiApplication::restoreOverrideCursor();
+    }
+    BeznyKurzor(const BeznyKurzor&) = delete;
+    BeznyKurzor& operator=(const BeznyKurzor&) = delete;
+
+private:
+    bool m_zaneprazdneno;
+};
+
+} // namespace
+
+QWidget* QtDialogy::rodic() const {
+    // A message raised by a modal window belongs over that window.
+    if (QWidget* modalni = QApplication::activeModalWidget())
+        return modalni;
+    return m_vlastnik;
+}
 
 QString QtDialogy::filtrProQt(const QString& filtr) {
     const QStringList casti = filtr.split(QLatin1Char('|'));
@@ -21,7 +87,7 @@ QString QtDialogy::filtrProQt(const QString& filtr) {
 
 Dialogy::Odpoved QtDialogy::zprava(const QString& text, const QString& titulek, Ikona ikona,
                                    Tlacitka tlacitka) {
-    QMessageBox box(m_vlastnik);
+    QMessageBox box(rodic());
     box.setWindowTitle(titulek);
     box.setText(text);
     switch (ikona) {
@@ -55,7 +121,12 @@ Dialogy::Odpoved QtDialogy::zprava(const QString& text, const QString& titulek, 
         ne->setText(QStringLiteral("&Ne"));
     if (auto* storno = box.button(QMessageBox::Cancel))
         storno->setText(QStringLiteral("Storno"));
-    switch (box.exec()) {
+    const NeodpovezenaOtazka neodpovezena(box);
+    const BeznyKurzor kurzor;
+    const int stisknuto = box.exec();
+    if (neodpovezena.neodpovezeno())
+        return tlacitka == Tlacitka::Ok ? Odpoved::Ok : Odpoved::Storno;
+    switch (stisknuto) {
     case QMessageBox::Yes:
         return Odpoved::Ano;
     case QMessageBox::No:
@@ -63,26 +134,35 @@ Dialogy::Odpoved QtDialogy::zprava(const QString& text, const QString& titulek, 
     case QMessageBox::Ok:
         return Odpoved::Ok;
     default:
-        // Escape or the frame's close button.
-        return tlacitka == Tlacitka::AnoNe ? Odpoved::Ne : Odpoved::Storno;
+        return Odpoved::Storno;
     }
 }
 
-QString QtDialogy::vstup(const QString& vyzva, const QString& titulek, const QString& vychozi) {
-    bool ok = false;
-    const QString text =
-        QInputDialog::getText(m_vlastnik, titulek, vyzva, QLineEdit::Normal, vychozi, &ok);
-    return ok ? text : QString();
+QString QtDialogy::vstup(const QString& vyzva, const QString& titulek, const QString& vychozi,
+                         int nejviceZnaku) {
+    QInputDialog box(rodic());
+    box.setWindowTitle(titulek);
+    box.setLabelText(vyzva);
+    box.setTextValue(vychozi);
+    box.setOkButtonText(QStringLiteral("OK"));
+    box.setCancelButtonText(QStringLiteral("Storno"));
+    if (nejviceZnaku > 0)
+        if (auto* pole = box.findChild<QLineEdit*>())
+            pole->setMaxLength(nejviceZnaku);
+    const BeznyKurzor kurzor;
+    return box.exec() == QDialog::Accepted ? box.textValue() : QString();
 }
 
 QString QtDialogy::otevritSoubor(const QString& titulek, const QString& slozka,
                                  const QString& filtr) {
-    return QFileDialog::getOpenFileName(m_vlastnik, titulek, slozka, filtrProQt(filtr));
+    const BeznyKurzor kurzor;
+    return QFileDialog::getOpenFileName(rodic(), titulek, slozka, filtrProQt(filtr));
 }
 
 QString QtDialogy::ulozitSoubor(const QString& titulek, const QString& slozka,
                                 const QString& filtr) {
     // No overwrite question and no default extension: the path is taken as typed.
-    return QFileDialog::getSaveFileName(m_vlastnik, titulek, slozka, filtrProQt(filtr), nullptr,
+    const BeznyKurzor kurzor;
+    return QFileDialog::getSaveFileName(rodic(), titulek, slozka, filtrProQt(filtr), nullptr,
                                         QFileDialog::DontConfirmOverwrite);
 }

@@ -15,12 +15,16 @@ public:
 
     Odpoved zprava(const QString& text, const QString& titulek, Ikona ikona,
                    Tlacitka tlacitka) override;
-    QString vstup(const QString& vyzva, const QString& titulek, const QString& vychozi) override;
+    QString vstup(const QString& vyzva, const QString& titulek, const QString& vychozi,
+                  int nejviceZnaku) override;
     QString otevritSoubor(const QString& titulek, const QString& slozka,
                           const QString& filtr) override;
     QString ulozitSoubor(const QString& titulek, const QString& slozka,
                          const QString& filtr) override;
 
 private:
+    // The window a dialog is centred on: the modal window in front, else the owner.
+    QWidget* rodic() const;
+
     QWidget* m_vlastnik;
 };

@@ -11,8 +11,19 @@ namespace {
 constexpr QSize VychoziVelikost(598, 398);
 } // namespace
 
+namespace {
+// Every line of a report ends with its line break, as the command line prints it;
+// a report closed by an empty line so ends with two.
+QString textRadku(const QStringList& radky) {
+    QString text;
+    for (const QString& radek : radky)
+        text += radek + QLatin1Char('\n');
+    return text;
+}
+} // namespace
+
 frmKontrola::frmKontrola(const QString& titulek, const QStringList& radky, QWidget* rodic)
-    : frmKontrola(titulek, radky.join(QLatin1Char('\n')), rodic) {}
+    : frmKontrola(titulek, textRadku(radky), rodic) {}
 
 frmKontrola::frmKontrola(const QString& titulek, const QString& text, QWidget* rodic)
     : QDialog(rodic), m_txtVypis(new QPlainTextEdit(this)) {

@@ -180,6 +180,9 @@ void StranaStartovniListiny::vytvoritOvladace() {
     m_smazat->setObjectName(QStringLiteral("cmdStlSmazat"));
     m_najit = new QPushButton(QStringLiteral("Najít"), this);
     m_najit->setObjectName(QStringLiteral("cmdStlNajit"));
+    // Enter presses the focused button, as it does on the results tab.
+    for (QPushButton* tlacitko : {m_ok, m_pridat, m_upravit, m_smazat, m_najit})
+        tlacitko->setAutoDefault(true);
 
     // The order of typing a patrol, which Tab follows as Space does.
     const QList<std::pair<QWidget*, PoleZadani>> poradi = {
@@ -381,7 +384,8 @@ void StranaStartovniListiny::naplnitSeznamy() {
     m_smazat->setEnabled(false);
 }
 
-void StranaStartovniListiny::obnovitSeznamy() {
+void StranaStartovniListiny::obnovitSeznamy(VyberPoObnoveni vyberOddilu,
+                                            VyberPoObnoveni vyberKategorie) {
     const Zavod& z = m_data.zavod();
     const QStringList oddily = nazvyOddiluSerazene(z);
     for (QComboBox* seznam : {m_oddil1, m_oddil2}) {
@@ -390,20 +394,24 @@ void StranaStartovniListiny::obnovitSeznamy() {
         const DruhPolozky druh = i >= 0 ? druhPolozky(seznam, i) : OddilZavodu;
         naplnitOddily(seznam, oddily);
         if (druh == PolozkaJednotlivce) {
+            // "jed." stays checked with its "_" item.
             seznam->setCurrentIndex(vlozitPolozku(seznam, volba, PolozkaJednotlivce));
-        } else if (oddily.contains(volba) || druh == CiziOddil) {
+        } else if (vyberOddilu == VyberPoObnoveni::Ponechat &&
+                   (oddily.contains(volba) || druh == CiziOddil)) {
             vybratOddil(seznam, volba);
         } else {
             seznam->setCurrentIndex(seznam->count() > 0 ? 0 : -1);
         }
     }
-    // Categories are known by their position, so the choice keeps its slot.
-    const int kategorie = m_kategorie->currentIndex();
+    // Categories are known by their position, so a kept choice keeps its slot.
+    const int kategorie =
+        vyberKategorie == VyberPoObnoveni::Ponechat ? m_kategorie->currentIndex() : 0;
     m_kategorie->clear();
     m_kategorie->addItems(nazvyKategorii(z));
     m_kategorie->setCurrentIndex(kategorie >= 0 && kategorie < m_kategorie->count() ? kategorie
                                  : m_kategorie->count() > 0                         ? 0
                                                                                     : -1);
+    vybranRadek();
 }
 
 void StranaStartovniListiny::vybranRadek() {
@@ -509,9 +517,12 @@ bool StranaStartovniListiny::zpracovatKlavesu(PoleZadani pole, QEvent* udalost) 
     case Druh::Zahodit:
         return true;
     case Druh::Potvrdit:
-        // The box is confirmed as it would be on leaving it.
-        if (jeCasNeboRocnik(pole))
-            opustitPole(pole);
+        // The box is confirmed as it would be on leaving it; a number corrected
+        // to its limit is shown first and the next Enter stores it.
+        if (jeCasNeboRocnik(pole) && opustitPole(pole)) {
+            static_cast<QLineEdit*>(m_ovladace.value(pole))->selectAll();
+            return true;
+        }
         potvrdit();
         return true;
     case Druh::Presunout:
@@ -531,8 +542,9 @@ bool StranaStartovniListiny::zpracovatKlavesu(PoleZadani pole, QEvent* udalost) 
     return true;
 }
 
-void StranaStartovniListiny::opustitPole(PoleZadani pole) {
+bool StranaStartovniListiny::opustitPole(PoleZadani pole) {
     auto* box = static_cast<QLineEdit*>(m_ovladace.value(pole));
+    const QString pred = box->text();
     switch (pole) {
     case PoleZadani::Rocnik1:
     case PoleZadani::Rocnik2:
@@ -548,6 +560,7 @@ void StranaStartovniListiny::opustitPole(PoleZadani pole) {
     default:
         break;
     }
+    return hodnotaOpravena(pred, box->text());
 }
 
 void StranaStartovniListiny::vybratAutomatickouKategorii(const QLineEdit* rocnik) {

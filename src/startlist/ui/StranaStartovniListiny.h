@@ -17,6 +17,9 @@ class QLineEdit;
 class QPushButton;
 class TabulkaMrizky;
 
+// What a refilled list of the entry row chooses.
+enum class VyberPoObnoveni { Ponechat, Prvni };
+
 // Tab 0 of the main window: the start list with its entry row and buttons.
 class StranaStartovniListiny final : public QWidget {
     Q_OBJECT
@@ -33,8 +36,10 @@ public:
     // tables are filled from the records.
     void naplnitSeznamy();
     // Refills the club and category lists after the race's clubs or categories
-    // changed, keeping each list's choice where it still exists.
-    void obnovitSeznamy();
+    // changed. `Ponechat` keeps each list's choice where it still exists, `Prvni`
+    // chooses the first item. While browsing, the entry row then shows the
+    // selected patrol again, so that it agrees with the highlighted row.
+    void obnovitSeznamy(VyberPoObnoveni oddily, VyberPoObnoveni kategorie);
 
 signals:
     // "Najít" was pressed: the find window is to open.
@@ -63,7 +68,8 @@ private:
     void prepnoutJednotlivce(bool zaskrtnuto);
 
     bool zpracovatKlavesu(PoleZadani pole, QEvent* udalost);
-    void opustitPole(PoleZadani pole);
+    // The box's leaving rule; true when it corrected a number to its limit.
+    bool opustitPole(PoleZadani pole);
     void vybratAutomatickouKategorii(const QLineEdit* rocnik);
 
     PracovniData& m_data;

@@ -50,6 +50,8 @@ frmStlCasStart::frmStlCasStart(PracovniData& data, Dialogy& dialogy, QWidget* ro
         auto* text = new QLineEdit(this);
         text->setObjectName(QString::fromLatin1(nazev));
         text->setMaxLength(delka);
+        // As wide as the digits it takes, with a little room.
+        text->setFixedWidth(text->fontMetrics().horizontalAdvance(QString(delka + 2, u'0')) + 8);
         text->installEventFilter(this);
         return text;
     };
@@ -66,6 +68,7 @@ frmStlCasStart::frmStlCasStart(PracovniData& data, Dialogy& dialogy, QWidget* ro
     cas->addWidget(m_txtStartCasMin);
     cas->addWidget(new QLabel(QStringLiteral(":"), this));
     cas->addWidget(m_txtStartCasSek);
+    cas->addStretch();
 
     auto* formular = new QFormLayout;
     formular->addRow(QStringLiteral("od řádku číslo:"), m_txtOdRadku);
@@ -107,18 +110,24 @@ bool frmStlCasStart::eventFilter(QObject* objekt, QEvent* udalost) {
     return QDialog::eventFilter(objekt, udalost);
 }
 
-void frmStlCasStart::opustitPole(QLineEdit* pole) {
+bool frmStlCasStart::opustitPole(QLineEdit* pole) {
+    const QString pred = pole->text();
     if (pole == m_txtStartCasHod)
         pole->setText(opustitHodiny(pole->text(), m_dialogy));
     else if (pole == m_txtStartCasMin || pole == m_txtStartCasSek)
         pole->setText(opustitMinutyNeboSekundy(pole->text(), m_dialogy));
+    return hodnotaOpravena(pred, pole->text());
 }
 
 void frmStlCasStart::ok() {
     // Enter confirms from inside a box before the box was left: its rule runs now,
-    // so that no value above the limit is taken as a time.
+    // so that no value above the limit is taken as a time. A corrected number is
+    // shown first; the next Enter assigns the times.
     if (auto* pole = qobject_cast<QLineEdit*>(focusWidget()))
-        opustitPole(pole);
+        if (opustitPole(pole)) {
+            pole->selectAll();
+            return;
+        }
     const ZadaniCasuStartu zadani{m_txtOdRadku->text(),     m_txtDoRadku->text(),
                                   m_txtStartCasHod->text(), m_txtStartCasMin->text(),
                                   m_txtStartCasSek->text(), m_txtInterval->text()};

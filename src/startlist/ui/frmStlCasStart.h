@@ -19,7 +19,8 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* udalost) override;
 
 private:
-    void opustitPole(QLineEdit* pole);
+    // The box's leaving rule; true when it corrected a number to its limit.
+    bool opustitPole(QLineEdit* pole);
     void ok();
 
     PracovniData& m_data;

@@ -250,12 +250,23 @@ TEST_F(StranaVysledkoveListinyTest, EnterInTheFinishMinutesConfirmsWithinTheLimi
     napsat("11");
     stisknout(Qt::Key_Tab);
     napsat("75");
+    // The first Enter only corrects the typo and stays on it.
+    stisknout(Qt::Key_Return);
+    EXPECT_EQ(dialogy.zpravy(),
+              QStringList{QStringLiteral("Maximální hodnota tohoto pole je 59.")});
+    EXPECT_TRUE(souhrny.isEmpty());
+    EXPECT_TRUE(upravy());
+    EXPECT_EQ(fokus(), QStringLiteral("txtVslCasCilMin"));
+    EXPECT_EQ(pole(QStringLiteral("txtVslCasCilMin"))->text(), QStringLiteral("59"));
+    EXPECT_EQ(pole(QStringLiteral("txtVslCasCilMin"))->selectedText(), QStringLiteral("59"));
+    EXPECT_EQ(vsl().text(1, Vsl::CasCil), QStringLiteral("0:00:00"));
+
+    // The second confirms what the box now shows.
     dialogy.zadat(QStringLiteral("stan spadl"));
     stisknout(Qt::Key_Return);
-
     ASSERT_EQ(dialogy.volani().size(), 2);
-    EXPECT_EQ(dialogy.volani()[0].text, QStringLiteral("Maximální hodnota tohoto pole je 59."));
     EXPECT_EQ(dialogy.volani()[1].druh, SkriptovaneDialogy::Druh::Vstup);
+    EXPECT_EQ(dialogy.volani()[1].nejviceZnaku, 40);
     ASSERT_EQ(souhrny.size(), 1);
     EXPECT_EQ(casNaText(souhrny.first().CasCil), QStringLiteral("11:59:00"));
     EXPECT_EQ(vsl().text(1, Vsl::CasCil), QStringLiteral("11:59:00"));
@@ -378,6 +389,59 @@ TEST_F(StranaVysledkoveListinyTest, WhatIsBeingTypedSurvivesARebuildOfTheTable) 
     EXPECT_EQ(ramec()->title(), QStringLiteral("Hlídka číslo  2  -  Starší žáci"));
     EXPECT_EQ(pole(QStringLiteral("txtVslTM0"))->text(), QStringLiteral("9"));
     EXPECT_TRUE(upravy());
+}
+
+TEST_F(StranaVysledkoveListinyTest, AHoldingAboveItsLimitStopsTheFirstEnter) {
+    zachytavatSouhrny();
+    naRadek(2);
+    stisknout(Qt::Key_Return);
+    tabulatorem(QStringLiteral("txtVslZdrznyCas0"));
+    napsat("3000");
+    stisknout(Qt::Key_Return);
+    // Silently corrected, yet not stored behind the scorer's back.
+    EXPECT_TRUE(souhrny.isEmpty());
+    EXPECT_EQ(fokus(), QStringLiteral("txtVslZdrznyCas0"));
+    EXPECT_EQ(pole(QStringLiteral("txtVslZdrznyCas0"))->text(), QStringLiteral("2600"));
+    tabulatorem(QStringLiteral("txtVslCasCilHod"));
+    napsat("23");
+    dialogy.zadat(QStringLiteral("stan spadl")); // the patrol is disqualified
+    stisknout(Qt::Key_Return);
+    ASSERT_EQ(souhrny.size(), 1);
+    EXPECT_EQ(souhrny.first().Zdrzeni[1], 2600);
+}
+
+TEST_F(StranaVysledkoveListinyTest, EnterOnATickedDisqualificationBoxConfirms) {
+    zachytavatSouhrny();
+    naRadek(1);
+    stisknout(Qt::Key_Return);
+    tabulatorem(QStringLiteral("txtVslCasCilHod"));
+    napsat("12");
+    tabulatorem(QStringLiteral("chkVslDodatecnaDiskvalifikace"));
+    stisknout(Qt::Key_Space);
+    dialogy.zadat(QStringLiteral("bez vesty"));
+    stisknout(Qt::Key_Return);
+    ASSERT_EQ(souhrny.size(), 1);
+    EXPECT_TRUE(souhrny.first().DodatecnaDiskvalifikace);
+    EXPECT_FALSE(upravy());
+}
+
+TEST_F(StranaVysledkoveListinyTest, WhatIsBeingTypedSurvivesASettingsRefresh) {
+    naRadek(2);
+    stisknout(Qt::Key_Return);
+    stisknout(Qt::Key_Tab);
+    napsat("9");
+    // A settings window closed without changing the patrol's controls.
+    strana.obnovitPoNastaveni();
+    EXPECT_TRUE(upravy());
+    EXPECT_EQ(pole(QStringLiteral("txtVslTM0"))->text(), QStringLiteral("9"));
+
+    // A window that took a control away from the patrol's category: the frame
+    // cannot keep boxes that no longer exist, so the patrol is loaded anew.
+    for (int k = 1; k <= PocetKontrol; ++k)
+        data.zavod().Discipliny[1].PlniKategorie[k] = false;
+    strana.obnovitPoNastaveni();
+    EXPECT_FALSE(upravy());
+    EXPECT_TRUE(pole(QStringLiteral("txtVslTM0"))->isHidden());
 }
 
 } // namespace

@@ -20,13 +20,22 @@ TEST(frmKontrolaTest, ShowsTheLinesInAFixedPitchFont) {
     EXPECT_TRUE(okno.isModal());
     auto* vypis = okno.findChild<QPlainTextEdit*>(QStringLiteral("txtVypis"));
     ASSERT_NE(vypis, nullptr);
-    EXPECT_EQ(vypis->toPlainText(), radky.join(QLatin1Char('\n')));
-    EXPECT_EQ(vypis->document()->blockCount(), radky.size());
+    EXPECT_EQ(vypis->toPlainText(),
+              QStringLiteral(
+                  "STARTOVNÍ ČÍSLO\n  není zadáno: 0\n\n  Bobři                          2\n"));
+    EXPECT_EQ(vypis->document()->blockCount(), radky.size() + 1);
     EXPECT_EQ(vypis->font().family(), QStringLiteral("Courier New"));
     EXPECT_DOUBLE_EQ(vypis->font().pointSizeF(), 9.75);
     EXPECT_TRUE(vypis->font().fixedPitch());
     // Padded columns only line up on unwrapped lines.
     EXPECT_EQ(vypis->lineWrapMode(), QPlainTextEdit::NoWrap);
+}
+
+TEST(frmKontrolaTest, AReportClosedByAnEmptyLineEndsWithTwoLineBreaks) {
+    frmKontrola okno(
+        QStringLiteral("Výsledková listina - Kontrola"),
+        QStringList{QStringLiteral("ZBÝVÁ"), QStringLiteral("  K1 kompletní"), QString()});
+    EXPECT_TRUE(okno.text().endsWith(QStringLiteral("kompletní\n\n")));
 }
 
 TEST(frmKontrolaTest, TextFillsTheWindowAsItGrows) {

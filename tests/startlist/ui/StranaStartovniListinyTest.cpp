@@ -212,6 +212,29 @@ TEST_F(StranaStartovniListinyTest, APatrolTypedWithKeysOnly) {
     EXPECT_TRUE(dialogy.volani().isEmpty());
 }
 
+TEST_F(StranaStartovniListinyTest, EnterOnACorrectedTimeStopsOnceAndThenStores) {
+    tlacitko("cmdStlPridat")->click();
+    pole("txtStlPrijmeni1")->setFocus();
+    napsat(QStringLiteral("malá eva"));
+    pole("txtStlStartCasMin")->setFocus();
+    pole("txtStlStartCasMin")->selectAll();
+    napsat("75");
+    const int radku = stl().pocetRadku();
+    stisknout(Qt::Key_Return);
+    EXPECT_EQ(dialogy.zpravy(),
+              QStringList{QStringLiteral("Maximální hodnota tohoto pole je 59.")});
+    EXPECT_EQ(fokus(), QStringLiteral("txtStlStartCasMin"));
+    EXPECT_EQ(pole("txtStlStartCasMin")->text(), QStringLiteral("59"));
+    EXPECT_TRUE(radekZadaniPovolen());
+    EXPECT_EQ(stl().pocetRadku(), radku);
+
+    stisknout(Qt::Key_Return);
+    EXPECT_FALSE(radekZadaniPovolen());
+    // The new patrol's row was added by "Přidat".
+    EXPECT_EQ(stl().text(radku - 1, Stl::Prijmeni1), QStringLiteral("Malá"));
+    EXPECT_EQ(stl().text(radku - 1, Stl::CasStart), QStringLiteral("0:59:00"));
+}
+
 TEST_F(StranaStartovniListinyTest, KeysTheBoxesRefuse) {
     tlacitko("cmdStlPridat")->click();
     napsat("A1 b");
@@ -382,6 +405,8 @@ TEST_F(StranaStartovniListinyTest, LeavingATimeBoxChecksItsLimit) {
 }
 
 TEST_F(StranaStartovniListinyTest, RefreshingTheListsKeepsTheChoices) {
+    // While a patrol is typed; when browsing, the row shows the selected patrol.
+    tlacitko("cmdStlPridat")->click();
     seznam("cboStlOddil1")->setCurrentIndex(seznam("cboStlOddil1")->findText("Zlín"));
     seznam("cboStlOddil2")->setCurrentIndex(seznam("cboStlOddil2")->findText("Opava"));
     seznam("cboStlKategorie")->setCurrentIndex(3);
@@ -391,7 +416,7 @@ TEST_F(StranaStartovniListinyTest, RefreshingTheListsKeepsTheChoices) {
     z.PocetOddilu = 5;
     z.VekoveKategorie[4].NazevKategorie = QStringLiteral("Přejmenovaná");
 
-    strana.obnovitSeznamy();
+    strana.obnovitSeznamy(VyberPoObnoveni::Ponechat, VyberPoObnoveni::Ponechat);
     EXPECT_EQ(seznam("cboStlOddil1")->currentText(), QStringLiteral("Zlín"));
     EXPECT_EQ(seznam("cboStlOddil1")->count(), 5);
     EXPECT_EQ(seznam("cboStlOddil1")->itemText(0), QStringLiteral("Beroun"));
@@ -399,8 +424,23 @@ TEST_F(StranaStartovniListinyTest, RefreshingTheListsKeepsTheChoices) {
     EXPECT_EQ(seznam("cboStlKategorie")->currentText(), QStringLiteral("Přejmenovaná"));
 
     z.PocetKategorii = 2;
-    strana.obnovitSeznamy();
+    strana.obnovitSeznamy(VyberPoObnoveni::Ponechat, VyberPoObnoveni::Ponechat);
     EXPECT_EQ(seznam("cboStlKategorie")->count(), 2);
+    EXPECT_EQ(seznam("cboStlKategorie")->currentIndex(), 0);
+}
+
+TEST_F(StranaStartovniListinyTest, RefreshingAfterADeletedClubOrNewCategoriesChoosesTheFirst) {
+    tlacitko("cmdStlPridat")->click();
+    seznam("cboStlOddil1")->setCurrentIndex(seznam("cboStlOddil1")->findText("Zlín"));
+    seznam("cboStlOddil2")->setCurrentIndex(seznam("cboStlOddil2")->findText("Opava"));
+    seznam("cboStlKategorie")->setCurrentIndex(3);
+
+    strana.obnovitSeznamy(VyberPoObnoveni::Prvni, VyberPoObnoveni::Ponechat);
+    EXPECT_EQ(seznam("cboStlOddil1")->currentIndex(), 0);
+    EXPECT_EQ(seznam("cboStlOddil2")->currentIndex(), 0);
+    EXPECT_EQ(seznam("cboStlKategorie")->currentIndex(), 3);
+
+    strana.obnovitSeznamy(VyberPoObnoveni::Ponechat, VyberPoObnoveni::Prvni);
     EXPECT_EQ(seznam("cboStlKategorie")->currentIndex(), 0);
 }
 

@@ -130,12 +130,20 @@ TEST_F(frmStlCasStartTest, EnterWritesTheTimesAndCloses) {
     EXPECT_TRUE(dialogy.volani().isEmpty());
 }
 
-TEST_F(frmStlCasStartTest, EnterCorrectsTheBoxItIsPressedIn) {
-    // 75 in the minutes box is never taken as a time: the box's own rule runs first.
+TEST_F(frmStlCasStartTest, EnterCorrectsTheBoxItIsPressedInAndTheNextEnterAssigns) {
+    // 75 in the minutes box is never taken as a time: the box's own rule runs
+    // first, and the corrected value is shown before anything is assigned.
     napsat("txtStartCasMin", QStringLiteral("75"));
     QTest::keyClick(box("txtStartCasMin"), Qt::Key_Return);
     EXPECT_EQ(dialogy.zpravy(),
               QStringList{QStringLiteral("Maximální hodnota tohoto pole je 59.")});
+    EXPECT_TRUE(okno->isVisible());
+    EXPECT_EQ(box("txtStartCasMin")->text(), QStringLiteral("59"));
+    EXPECT_EQ(box("txtStartCasMin")->selectedText(), QStringLiteral("59"));
+    EXPECT_EQ(casy(), (QStringList{"t1", "t2", "t3", "t4", "t5"}));
+
+    QTest::keyClick(box("txtStartCasMin"), Qt::Key_Return);
+    EXPECT_EQ(dialogy.zpravy().size(), 1);
     EXPECT_FALSE(okno->isVisible());
     EXPECT_EQ(casy(), (QStringList{"0:59:00", "1:00:00", "1:01:00", "1:02:00", "1:03:00"}));
 }

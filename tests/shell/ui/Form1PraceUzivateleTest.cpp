@@ -1,0 +1,153 @@
+// The main window keeps what the user is doing: a result being typed across the
+// settings windows, the selected patrol across orderings, a button pressed by Enter.
+#include "common/PevneHodiny.h"
+#include "common/PevnyNahodnyZdroj.h"
+#include "common/SkriptovaneDialogy.h"
+#include "model/SouborZavodu.h"
+#include "results/ZavodVysledku.h"
+#include "results/ui/StranaVysledkoveListiny.h"
+#include "shell/PracovniData.h"
+#include "shell/PracovniTabulky.h"
+#include "shell/ui/Form1.h"
+#include "shell/ui/TabulkaMrizky.h"
+#include "startlist/ui/StranaStartovniListiny.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class Form1PraceUzivateleTest : public ::testing::Test {
+protected:
+    Form1PraceUzivateleTest() : data(nahoda), okno(data, dialogy, hodiny, slozka.path()) {
+        const QString cesta = QDir(slozka.path()).filePath(QStringLiteral("zavod.dat"));
+        auto zavod = std::make_unique<Zavod>();
+        naplnitZavodVysledku(*zavod);
+        EXPECT_TRUE(ulozitZavod(*zavod, cesta).isEmpty());
+        okno.resize(1280, 900);
+        okno.show();
+        okno.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&okno));
+        dialogy.vybratSoubor(cesta);
+        okno.akce(QStringLiteral("mnuSouborOtevrit"))->trigger();
+        EXPECT_TRUE(okno.jeZavodOtevren());
+    }
+
+    template <typename T> T* najit(const char* nazev) {
+        T* w = okno.findChild<T*>(QString::fromLatin1(nazev));
+        EXPECT_NE(w, nullptr) << nazev;
+        return w;
+    }
+    void stisknout(Qt::Key klavesa) {
+        QWidget* w = QApplication::focusWidget();
+        ASSERT_NE(w, nullptr);
+        QTest::keyClick(w, klavesa);
+        QApplication::processEvents();
+    }
+    // Runs a menu command whose modal window the user closes at once.
+    void otevritAZavrit(const char* polozka) {
+        bool otevreno = false;
+        QTimer::singleShot(0, &okno, [&otevreno] {
+            if (QWidget* modalni = QApplication::activeModalWidget()) {
+                otevreno = true;
+                modalni->close();
+            }
+        });
+        okno.akce(QString::fromLatin1(polozka))->trigger();
+        EXPECT_TRUE(otevreno) << polozka;
+    }
+    // The scorer clicks row `radek` of the results table.
+    void kliknoutNaVysledek(int radek) {
+        TabulkaMrizky* t = okno.stranaVysledkova()->tabulka();
+        const QRect bunka = t->visualRect(t->model()->index(radek - 1, 2));
+        QTest::mouseClick(t->viewport(), Qt::LeftButton, Qt::NoModifier, bunka.center());
+        QApplication::processEvents();
+    }
+
+    QTemporaryDir slozka;
+    PevnyNahodnyZdroj nahoda;
+    SkriptovaneDialogy dialogy;
+    PevneHodiny hodiny{2026};
+    PracovniData data;
+    Form1 okno;
+};
+
+TEST_F(Form1PraceUzivateleTest, ATypedResultSurvivesEverySettingsWindow) {
+    okno.akce(QStringLiteral("mnuZobrazitVysledkovouListinu"))->trigger();
+    kliknoutNaVysledek(2);
+    najit<QPushButton>("cmdVslUpravit")->click();
+    QLineEdit* minuty = najit<QLineEdit>("txtVslTM0");
+    QLineEdit* hodiny = najit<QLineEdit>("txtVslCasCilHod");
+    minuty->setText(QStringLiteral("17"));
+    hodiny->setText(QStringLiteral("13"));
+
+    for (const char* polozka :
+         {"mnuNastaveniOddilu", "mnuNastaveniDisciplin", "mnuNastaveniKategorii"}) {
+        otevritAZavrit(polozka);
+        okno.akce(QStringLiteral("mnuZobrazitVysledkovouListinu"))->trigger();
+        EXPECT_TRUE(minuty->isEnabled()) << polozka;
+        EXPECT_EQ(minuty->text(), QStringLiteral("17")) << polozka;
+        EXPECT_EQ(hodiny->text(), QStringLiteral("13")) << polozka;
+    }
+}
+
+TEST_F(Form1PraceUzivateleTest, TheChosenResultViewStaysAfterTheClubWindow) {
+    okno.akce(QStringLiteral("mnuZobrazitVysledkovouListinu"))->trigger();
+    najit<QRadioButton>("optVslKategorie")->click();
+    auto* kategorie = najit<QComboBox>("cboVslKategorie");
+    kategorie->setCurrentIndex(1);
+    emit kategorie->activated(1); // as the user's choice in the list
+    QApplication::processEvents();
+    ASSERT_EQ(data.pohledVysledku(), PohledVysledku::Kategorie);
+    ASSERT_EQ(data.vysledkovaListina().pocetRadku(), 2);
+
+    otevritAZavrit("mnuNastaveniOddilu");
+    EXPECT_TRUE(najit<QRadioButton>("optVslKategorie")->isChecked());
+    EXPECT_EQ(kategorie->currentIndex(), 1);
+    EXPECT_EQ(data.pohledVysledku(), PohledVysledku::Kategorie);
+    EXPECT_EQ(data.vysledkovaListina().pocetRadku(), 2);
+}
+
+TEST_F(Form1PraceUzivateleTest, AfterAnOrderingTheSelectionAndTheEntryRowShowOnePatrol) {
+    Mrizka& stl = data.startovniListina();
+    TabulkaMrizky* t = okno.stranaStartovni()->tabulka();
+    QTest::mouseClick(t->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      t->visualRect(t->model()->index(1, 2)).center());
+    QApplication::processEvents();
+    const QString id = stl.text(stl.aktualniRadek(), Stl::ID);
+    ASSERT_EQ(najit<QLineEdit>("txtStlPrijmeni1")->text(), stl.text(2, Stl::Prijmeni1));
+
+    for (const char* polozka :
+         {"mnuStartovniListinaSeraditPodlePrijmeni1", "mnuStartovniListinaSeraditPodleKategorie",
+          "mnuStartovniListinaSetriditNahodne", "mnuStartovniListinaSeraditPodleCasStart"}) {
+        okno.akce(QString::fromLatin1(polozka))->trigger();
+        const int r = stl.aktualniRadek();
+        EXPECT_EQ(stl.text(r, Stl::ID), id) << polozka;
+        EXPECT_EQ(stl.radekKonceVyberu(), r) << polozka;
+        EXPECT_EQ(najit<QLineEdit>("txtStlPrijmeni1")->text(), stl.text(r, Stl::Prijmeni1))
+            << polozka;
+        EXPECT_TRUE(t->selectionModel()->isRowSelected(r - 1, {})) << polozka;
+    }
+}
+
+TEST_F(Form1PraceUzivateleTest, EnterPressesTheFocusedButtonOfTheStartList) {
+    auto* pridat = najit<QPushButton>("cmdStlPridat");
+    const int predtim = data.startovniListina().pocetRadku();
+    pridat->setFocus();
+    stisknout(Qt::Key_Return);
+    // "Přidat" added a row and went to the entry row for the new patrol.
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("txtStlPrijmeni1"));
+    EXPECT_EQ(data.startovniListina().pocetRadku(), predtim + 1);
+}
+
+} // namespace

@@ -1,0 +1,131 @@
+#include "shell/ui/QtDialogy.h"
+#include "common/PevneHodiny.h"
+#include "common/PevnyNahodnyZdroj.h"
+#include "shell/PracovniData.h"
+#include "shell/ui/Form1.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Runs `krok` on the modal window in front once the dialog under test is shown.
+void naModalnimOkne(std::function<void(QWidget*)> krok) {
+    QTimer::singleShot(0, qApp, [krok] {
+        QWidget* okno = QApplication::activeModalWidget();
+        ASSERT_NE(okno, nullptr);
+        krok(okno);
+    });
+}
+
+QAbstractButton* tlacitkoSTextem(QWidget* okno, const QString& text) {
+    for (auto* t : okno->findChildren<QAbstractButton*>())
+        if (t->text() == text)
+            return t;
+    return nullptr;
+}
+
+struct PripadOtazky {
+    const char* nazev;
+    Dialogy::Tlacitka tlacitka;
+    std::function<void(QWidget*)> krok;
+    Dialogy::Odpoved ocekavana;
+};
+
+class QtDialogyOtazka : public ::testing::TestWithParam<PripadOtazky> {};
+
+TEST_P(QtDialogyOtazka, AnswersAsTheUserDid) {
+    QtDialogy dialogy;
+    naModalnimOkne(GetParam().krok);
+    EXPECT_EQ(dialogy.zprava(QStringLiteral("Otázka?"), QStringLiteral("Upozornění"),
+                             Dialogy::Ikona::Varovani, GetParam().tlacitka),
+              GetParam().ocekavana);
+}
+
+const auto escape = [](QWidget* okno) { QTest::keyClick(okno, Qt::Key_Escape); };
+const auto zavrit = [](QWidget* okno) { okno->close(); };
+const auto ano = [](QWidget* okno) { tlacitkoSTextem(okno, QStringLiteral("&Ano"))->click(); };
+const auto ne = [](QWidget* okno) { tlacitkoSTextem(okno, QStringLiteral("&Ne"))->click(); };
+
+INSTANTIATE_TEST_SUITE_P(
+    Pripady, QtDialogyOtazka,
+    ::testing::Values(
+        // Without "Storno", Escape and the frame's close button must still not mean "Ne".
+        PripadOtazky{"EscapeBezStorna", Dialogy::Tlacitka::AnoNe, escape, Dialogy::Odpoved::Storno},
+        PripadOtazky{"ZavreniBezStorna", Dialogy::Tlacitka::AnoNe, zavrit,
+                     Dialogy::Odpoved::Storno},
+        PripadOtazky{"EscapeSeStornem", Dialogy::Tlacitka::AnoNeStorno, escape,
+                     Dialogy::Odpoved::Storno},
+        PripadOtazky{"Ano", Dialogy::Tlacitka::AnoNe, ano, Dialogy::Odpoved::Ano},
+        PripadOtazky{"Ne", Dialogy::Tlacitka::AnoNe, ne, Dialogy::Odpoved::Ne},
+        PripadOtazky{"EscapeUZpravy", Dialogy::Tlacitka::Ok, escape, Dialogy::Odpoved::Ok}),
+    [](const ::testing::TestParamInfo<PripadOtazky>& info) {
+        return std::string(info.param.nazev);
+    });
+
+TEST(QtDialogyTest, ClosingTheWindowWithEscapeAtTheQuestionKeepsTheRace) {
+    QTemporaryDir slozka;
+    PevnyNahodnyZdroj nahoda;
+    PevneHodiny hodiny{2026};
+    PracovniData data(nahoda);
+    QtDialogy dialogy;
+    Form1 okno(data, dialogy, hodiny, slozka.path());
+    dialogy.nastavVlastnika(&okno);
+    okno.show();
+    okno.akce(QStringLiteral("mnuSouborNovy"))->trigger();
+    const QString titulek = okno.windowTitle();
+
+    naModalnimOkne(escape);
+    EXPECT_FALSE(okno.close());
+    EXPECT_TRUE(okno.isVisible());
+    EXPECT_TRUE(okno.jeZavodOtevren());
+    EXPECT_EQ(okno.windowTitle(), titulek);
+
+    naModalnimOkne(zavrit);
+    EXPECT_FALSE(okno.close());
+    EXPECT_TRUE(okno.jeZavodOtevren());
+}
+
+TEST(QtDialogyTest, MessageOfAModalWindowIsOverThatWindow) {
+    QWidget hlavni;
+    hlavni.show();
+    QtDialogy dialogy(&hlavni);
+    QDialog nastaveni(&hlavni);
+    QWidget* rodicZpravy = nullptr;
+    QTimer::singleShot(0, &nastaveni, [&] {
+        naModalnimOkne([&](QWidget* zprava) {
+            rodicZpravy = zprava->parentWidget();
+            QTest::keyClick(zprava, Qt::Key_Return);
+        });
+        dialogy.upozorneni(QStringLiteral("Text"));
+        nastaveni.accept();
+    });
+    nastaveni.exec();
+    EXPECT_EQ(rodicZpravy, &nastaveni);
+}
+
+TEST(QtDialogyTest, InputBoxTakesAtMostTheGivenLength) {
+    QtDialogy dialogy;
+    naModalnimOkne([](QWidget* okno) {
+        auto* pole = okno->findChild<QLineEdit*>();
+        ASSERT_NE(pole, nullptr);
+        QTest::keyClicks(pole, QString(45, QLatin1Char('x')));
+        EXPECT_EQ(pole->text().size(), 40);
+        ASSERT_NE(tlacitkoSTextem(okno, QStringLiteral("Storno")), nullptr);
+        QTest::keyClick(pole, Qt::Key_Return);
+    });
+    EXPECT_EQ(dialogy.vstup(QStringLiteral("Důvod"), QStringLiteral("Titulek"), QString(), 40),
+              QString(40, QLatin1Char('x')));
+}
+
+} // namespace
