@@ -10,14 +10,20 @@
 
 #include <QDir>
 #include <QSaveFile>
+#include <memory>
 
 namespace {
 
 using Sestaveni = QStringList (*)(const PodkladyExportu&);
 
+// The race takes the effects of the ranking only when the file is written.
 QString exportovat(Zavod& zavod, const QString& cesta, Sestaveni sestavit) {
-    const PodkladyExportu podklady = pripravitPodkladyExportu(zavod);
-    return zapsatRadkyDoSouboru(sestavit(podklady), cesta);
+    auto kopie = std::make_unique<Zavod>(zavod);
+    const PodkladyExportu podklady = pripravitPodkladyExportu(*kopie);
+    const QString chyba = zapsatRadkyDoSouboru(sestavit(podklady), cesta);
+    if (chyba.isEmpty())
+        zavod = std::move(*kopie);
+    return chyba;
 }
 
 VysledekExportu exportovatDoSlozky(Zavod& zavod, const QString& slozkaDat, const QString& nazev,

@@ -14,7 +14,8 @@ QString zapsatRadkyDoSouboru(const QStringList& radky, const QString& cesta);
 
 // Rank the race, evaluate the cups and the club flags and write the results
 // page or the complete data file to `cesta`. The race keeps the effects of the
-// ranking. Return an empty text on success, else the reason.
+// ranking when the file is written and stays as it was when not. Return an
+// empty text on success, else the reason.
 QString exportovatHtm(Zavod& zavod, const QString& cesta);
 QString exportovatCsv(Zavod& zavod, const QString& cesta);
 

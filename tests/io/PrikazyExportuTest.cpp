@@ -124,6 +124,19 @@ TEST_F(PrikazyExportuTest, UnwritableFileIsReportedWithItsPathAndNothingIsClaime
                                                     cestaVData(QStringLiteral("vysledky.htm"))));
 }
 
+TEST_F(PrikazyExportuTest, FailedWriteLeavesTheRaceUnranked) {
+    // A folder where the file should be.
+    ASSERT_TRUE(QDir(slozka.path()).mkpath(QStringLiteral("data/KompletniDatovePole.csv")));
+    const Zavod puvodni = data.zavod();
+
+    EXPECT_FALSE(ExportCsv(data, dialogy, slozka.path()));
+    EXPECT_TRUE(data.zavod() == puvodni);
+    ASSERT_EQ(dialogy.zpravy().size(), 1);
+    EXPECT_TRUE(
+        dialogy.zpravy().front().startsWith(QStringLiteral("Soubor nelze uložit:\n\n") +
+                                            cestaVData(QStringLiteral("KompletniDatovePole.csv"))));
+}
+
 TEST(ZapsatRadkyDoSouboru, Windows1250WithCrLfAfterEveryLineAndAReasonOnFailure) {
     QTemporaryDir slozka;
     ASSERT_TRUE(slozka.isValid());
