@@ -19,6 +19,7 @@ public:
 
     QString slozkaDat() const;
     QString cestaNovehoZavodu() const;
+    const QString& slozkaProgramu() const { return m_slozkaProgramu; }
 
     // A new race with the defaults at the path of a new race; tables filled.
     void NovySoubor();
