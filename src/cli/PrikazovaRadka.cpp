@@ -1,5 +1,6 @@
 #include "cli/PrikazovaRadka.h"
 
+#include "cli/PrikazyImportuExportu.h"
 #include "cli/PrikazyPoharu.h"
 #include "cli/VypisZavodu.h"
 #include "model/NahodnyZdroj.h"
@@ -108,6 +109,14 @@ QString napovedaCli() {
         "  setridit VSTUP.dat VYSTUP.dat\n"
         "                     setřídí výsledkovou listinu (umístění, body, třídy)\n"
         "                     a zapíše závod do výstupního souboru\n"
+        "  import-csv VSTUP.csv VYSTUP.dat\n"
+        "  import-cs2 VSTUP.cs2 VYSTUP.dat\n"
+        "                     založí nový závod z přihlášek (CSV oddělené středníkem,\n"
+        "                     CS2 z internetové databáze) a zapíše ho do souboru závodu\n"
+        "  export-htm VSTUP.dat VYSTUP.htm\n"
+        "                     zapíše výsledky závodu jako stránku HTML\n"
+        "  export-csv VSTUP.dat VYSTUP.csv\n"
+        "                     zapíše kompletní datové pole závodu (CSV)\n"
         "  pohary SOUBOR.dat  setřídí výsledkovou listinu a vypíše body oddílů v pohárech\n"
         "                     a štafetách (řádky podle oddílů, buňky oddělené \";\")\n"
         "  priznaky SOUBOR.dat\n"
@@ -158,6 +167,22 @@ const QList<Prikaz>& prikazy() {
         {"pohary", 1, prikazPohary},
         {"priznaky", 1, prikazPriznaky},
         {"sumarizace", VolneArgumenty, prikazSumarizace},
+        {"import-csv", 2,
+         [](const QStringList& a, QTextStream&, QTextStream& e) {
+             return importCsv(a[0], a[1], e);
+         }},
+        {"import-cs2", 2,
+         [](const QStringList& a, QTextStream&, QTextStream& e) {
+             return importCs2(a[0], a[1], e);
+         }},
+        {"export-htm", 2,
+         [](const QStringList& a, QTextStream&, QTextStream& e) {
+             return exportHtm(a[0], a[1], e);
+         }},
+        {"export-csv", 2,
+         [](const QStringList& a, QTextStream&, QTextStream& e) {
+             return exportCsv(a[0], a[1], e);
+         }},
     };
     return seznam;
 }

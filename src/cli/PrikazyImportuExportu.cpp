@@ -1,0 +1,88 @@
+#include "cli/PrikazyImportuExportu.h"
+
+#include "io/PrikazyExportu.h"
+#include "io/PrikazyImportu.h"
+#include "model/NahodnyZdroj.h"
+#include "model/SouborZavodu.h"
+#include "shell/Dialogy.h"
+#include "shell/PracovniData.h"
+#include "shell/PracovniTabulky.h"
+
+namespace {
+
+constexpr int Uspech = 0;
+constexpr int Odmitnuti = 1;
+
+// The import's messages, each on the error stream; nothing is asked.
+class ZpravyNaChybovyVystup final : public Dialogy {
+public:
+    explicit ZpravyNaChybovyVystup(QTextStream& chyby) : m_chyby(chyby) {}
+
+    Odpoved zprava(const QString& text, const QString&, Ikona, Tlacitka) override {
+        m_chyby << text << '\n';
+        return Odpoved::Ok;
+    }
+    QString vstup(const QString&, const QString&, const QString&, int) override { return {}; }
+    QString otevritSoubor(const QString&, const QString&, const QString&) override { return {}; }
+    QString ulozitSoubor(const QString&, const QString&, const QString&) override { return {}; }
+
+private:
+    QTextStream& m_chyby;
+};
+
+int importovat(FormatImportu format, const QString& vstup, const QString& vystup,
+               QTextStream& chyby) {
+    SystemovyNahodnyZdroj nahoda;
+    PracovniData data(nahoda);
+    ZpravyNaChybovyVystup dialogy(chyby);
+    if (!importovatSoubor(format, vstup, data, dialogy, vystup))
+        return Odmitnuti;
+    // Saving takes the records from the tables, as it does in the window.
+    UlozitTabulkyDoZaznamu(data);
+    const QString chyba = ulozitZavod(data.zavod(), vystup);
+    if (!chyba.isEmpty()) {
+        chyby << QStringLiteral("Soubor nelze uložit:\n\n%1\n\n%2\n").arg(vystup, chyba);
+        return Odmitnuti;
+    }
+    return Uspech;
+}
+
+int exportovat(const QString& vstup, const QString& vystup, bool zTabulek,
+               QString (*zapsat)(Zavod&, const QString&), QTextStream& chyby) {
+    SystemovyNahodnyZdroj nahoda;
+    PracovniData data(nahoda);
+    const QString chyba = nacistZavod(vstup, data.zavod());
+    if (!chyba.isEmpty()) {
+        chyby << chyba << '\n';
+        return Odmitnuti;
+    }
+    NaplnitTabulky(data);
+    // The results page is made from the results tab, whose opening first takes
+    // the records from the tables.
+    if (zTabulek)
+        UlozitTabulkyDoZaznamu(data);
+    const QString chybaZapisu = zapsat(data.zavod(), vystup);
+    if (!chybaZapisu.isEmpty()) {
+        chyby << QStringLiteral("Soubor nelze uložit:\n\n%1\n\n%2\n").arg(vystup, chybaZapisu);
+        return Odmitnuti;
+    }
+    return Uspech;
+}
+
+} // namespace
+
+int importCsv(const QString& vstup, const QString& vystup, QTextStream& chyby) {
+    return importovat(FormatImportu::Csv, vstup, vystup, chyby);
+}
+
+int importCs2(const QString& vstup, const QString& vystup, QTextStream& chyby) {
+    return importovat(FormatImportu::Cs2, vstup, vystup, chyby);
+}
+
+int exportHtm(const QString& vstup, const QString& vystup, QTextStream& chyby) {
+    return exportovat(vstup, vystup, true, exportovatHtm, chyby);
+}
+
+int exportCsv(const QString& vstup, const QString& vystup, QTextStream& chyby) {
+    return exportovat(vstup, vystup, false, exportovatCsv, chyby);
+}
