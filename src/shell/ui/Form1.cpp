@@ -345,7 +345,9 @@ bool Form1::eventFilter(QObject* objekt, QEvent* udalost) {
         if (klavesa == Qt::Key_CapsLock || klavesa == Qt::Key_NumLock)
             aktualizovatZamky();
     }
-    return QMainWindow::eventFilter(objekt, udalost);
+    // Only watched, never taken: every event goes on to its receiver.
+    Q_UNUSED(objekt);
+    return false;
 }
 
 bool Form1::jeZavodOtevren() const {
