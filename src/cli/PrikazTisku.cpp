@@ -1,6 +1,7 @@
 #include "cli/PrikazTisku.h"
 
 #include "model/NahodnyZdroj.h"
+#include "model/OpakovanaId.h"
 #include "model/SouborZavodu.h"
 #include "print/PrikazyTisku.h"
 #include "print/TiskPoharu.h"
@@ -300,11 +301,14 @@ int prikazTisku(const QStringList& argumenty, QTextStream& vystup, QTextStream& 
 
     SystemovyNahodnyZdroj nahoda;
     PracovniData data(nahoda);
-    const QString chyba = nacistZavod(zadani->soubor, data.zavod());
-    if (!chyba.isEmpty()) {
-        chyby << chyba << '\n';
+    // Opened as the window opens a race: repeated patrol IDs are re-drawn.
+    const OtevrenyZavod otevreny = otevritZavod(zadani->soubor, data.zavod(), nahoda);
+    if (!otevreny.chyba.isEmpty()) {
+        chyby << otevreny.chyba << '\n';
         return Odmitnuti;
     }
+    if (otevreny.precislovanychHlidek > 0)
+        chyby << zpravaOPrecislovani(otevreny.precislovanychHlidek) << '\n';
     NaplnitTabulky(data);
     DialogyNaChybovyVystup dialogy(chyby);
 

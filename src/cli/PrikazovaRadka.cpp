@@ -1,5 +1,6 @@
 #include "cli/PrikazovaRadka.h"
 
+#include "cli/PrikazTisku.h"
 #include "cli/PrikazyImportuExportu.h"
 #include "cli/PrikazyPoharu.h"
 #include "cli/VypisZavodu.h"
@@ -128,6 +129,22 @@ QString napovedaCli() {
         "                     výsledků (výchozí 3), porovnávání podle 1 ID, 2 jména,\n"
         "                     3 příjmení, 4 oddílu, 5 věkové kategorie, 6 ročníku\n"
         "                     (výchozí všechna); kategorie bere ze závodu --kategorie\n"
+        "  tisk DRUH SOUBOR.dat (--pdf VYSTUP.pdf | --operace) [VOLBY]\n"
+        "                     vytiskne závod ze souboru do jednoho souboru PDF, nebo\n"
+        "                     s --operace vypíše kreslicí operace (po řádcích, pole\n"
+        "                     oddělená tabulátorem: stranka, text, cara, konec);\n"
+        "                     zprávy tisku jdou na chybový výstup\n"
+        "                     DRUH a jeho volby:\n"
+        "                       startovni [--oddil NAZEV | --kategorie NAZEV |\n"
+        "                                  --vsechny-oddily | --vsechny-kategorie]\n"
+        "                       predprezentace (--oddil NAZEV | --vsechny-oddily)\n"
+        "                       prukazy --od N --do N [--kalibrace X,Y] [--bez-barvy]\n"
+        "                       vysledky (--kategorie NAZEV | --oddil NAZEV |\n"
+        "                                 --vsechny-kategorie | --vsechny-oddily)\n"
+        "                       pohary [--pohar 0..4]\n"
+        "                       priznaky\n"
+        "                       vrchni-list [--na-sirku]\n"
+        "                       pocty-oddily, pocty-kategorie, legenda\n"
         "\n"
         "Volby:\n"
         "  -h, --help         zobrazí tuto nápovědu\n"
@@ -167,6 +184,7 @@ const QList<Prikaz>& prikazy() {
         {"pohary", 1, prikazPohary},
         {"priznaky", 1, prikazPriznaky},
         {"sumarizace", VolneArgumenty, prikazSumarizace},
+        {"tisk", VolneArgumenty, prikazTisku},
         {"import-csv", 2,
          [](const QStringList& a, QTextStream&, QTextStream& e) {
              return importCsv(a[0], a[1], e);

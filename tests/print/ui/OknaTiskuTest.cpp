@@ -13,6 +13,7 @@
 #include "shell/VypisQString.h"
 #include "shell/ui/Form1.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -42,6 +43,12 @@ public:
     QStringList nazvy;
     int dokonceno = 0;
 };
+
+// A click on the indicator of a check box or an option: the label's far end
+// may fall short of the middle of a wide button.
+void klik(QAbstractButton* tlacitko) {
+    QTest::mouseClick(tlacitko, Qt::LeftButton, {}, QPoint(8, tlacitko->height() / 2));
+}
 
 class OknaTiskuTest : public ::testing::Test {
 protected:
@@ -90,7 +97,7 @@ TEST_F(OknaTiskuTest, StartListWindowPrintsTheChosenClubAndCloses) {
     EXPECT_EQ(cboOddil->currentText(), QStringLiteral("Zlín"));
     EXPECT_EQ(prvek<QComboBox>(okno, "cboKategorie")->currentText(), QStringLiteral("Mladší žáci"));
 
-    QTest::mouseClick(optOddil, Qt::LeftButton);
+    klik(optOddil);
     cboOddil->setCurrentIndex(1);
     QTest::mouseClick(prvek<QPushButton>(okno, "cmdTisk"), Qt::LeftButton);
 
@@ -113,8 +120,8 @@ TEST_F(OknaTiskuTest, StartListWindowWithoutAChoiceClosesWithoutPrinting) {
 TEST_F(OknaTiskuTest, StartListWindowBatchWalksTheCategoryList) {
     frmTiskStartovniListina okno(data, dialogy, tiskarna);
     okno.show();
-    QTest::mouseClick(prvek<QRadioButton>(okno, "optKategorie"), Qt::LeftButton);
-    QTest::mouseClick(prvek<QCheckBox>(okno, "chkKategorie"), Qt::LeftButton);
+    klik(prvek<QRadioButton>(okno, "optKategorie"));
+    klik(prvek<QCheckBox>(okno, "chkKategorie"));
     QTest::mouseClick(prvek<QPushButton>(okno, "cmdTisk"), Qt::LeftButton);
     EXPECT_EQ(prvek<QComboBox>(okno, "cboKategorie")->currentIndex(), 1);
     EXPECT_EQ(titulekStrany(0), QStringLiteral("startovní listina - kategorie: Mladší žáci"));
@@ -189,7 +196,7 @@ TEST_F(OknaTiskuTest, OtherPrintsWindowCoverSheetOnLandscape) {
     okno.show();
     EXPECT_EQ(okno.windowTitle(), QStringLiteral("Tisk - Ostatní"));
     EXPECT_TRUE(prvek<QRadioButton>(okno, "optVrchniList")->isChecked());
-    QTest::mouseClick(prvek<QCheckBox>(okno, "chkPapir"), Qt::LeftButton);
+    klik(prvek<QCheckBox>(okno, "chkPapir"));
     QTest::mouseClick(prvek<QPushButton>(okno, "cmdTisk"), Qt::LeftButton);
     EXPECT_EQ(tiskarna.zaznam.radky().value(0), QStringLiteral("stranka\t9\t2\t3010\t1900"));
     EXPECT_FALSE(okno.isVisible());
@@ -197,7 +204,7 @@ TEST_F(OknaTiskuTest, OtherPrintsWindowCoverSheetOnLandscape) {
     tiskarna.zaznam.vymazat();
     frmTiskOstatni druhe(data, tiskarna);
     druhe.show();
-    QTest::mouseClick(prvek<QRadioButton>(druhe, "optLegendy"), Qt::LeftButton);
+    klik(prvek<QRadioButton>(druhe, "optLegendy"));
     QTest::mouseClick(prvek<QPushButton>(druhe, "cmdTisk"), Qt::LeftButton);
     EXPECT_TRUE(text(dokumenty(tiskarna.zaznam).value(0), QStringLiteral("LEGENDA DISCIPLÍN")));
 }
