@@ -27,6 +27,8 @@ std::optional<double> cislo(const QString& text) {
 Mrizka::Mrizka(int radku, int sloupcu, QObject* rodic) : QObject(rodic) {
     m_pocetSloupcu = std::max(1, sloupcu);
     m_sirky = QList<int>(m_pocetSloupcu, 0);
+    m_sirkyOdUzivatele = QList<bool>(m_pocetSloupcu, false);
+    m_nejsirsiTexty = QStringList(m_pocetSloupcu);
     nastavPocetRadku(radku);
 }
 
@@ -73,6 +75,8 @@ void Mrizka::nastavPocetSloupcu(int sloupcu) {
     for (QStringList& radek : m_bunky)
         radek.resize(sloupcu);
     m_sirky.resize(sloupcu, 0);
+    m_sirkyOdUzivatele.resize(sloupcu, false);
+    m_nejsirsiTexty.resize(sloupcu);
     omezitVyber();
     oznamitStrukturu();
 }
@@ -178,6 +182,30 @@ void Mrizka::nastavSirkuSloupce(int sloupec, int sirka) {
     if (sloupec < 0 || sloupec >= m_pocetSloupcu || m_sirky[sloupec] == sirka)
         return;
     m_sirky[sloupec] = sirka;
+    emit sirkaSloupceZmenena(sloupec);
+}
+
+bool Mrizka::sirkaOdUzivatele(int sloupec) const {
+    return sloupec >= 0 && sloupec < m_pocetSloupcu && m_sirkyOdUzivatele[sloupec];
+}
+
+void Mrizka::nastavSirkuOdUzivatele(int sloupec, int sirka) {
+    if (sloupec < 0 || sloupec >= m_pocetSloupcu)
+        return;
+    m_sirkyOdUzivatele[sloupec] = true;
+    nastavSirkuSloupce(sloupec, sirka);
+}
+
+QString Mrizka::nejsirsiText(int sloupec) const {
+    if (sloupec < 0 || sloupec >= m_pocetSloupcu)
+        return {};
+    return m_nejsirsiTexty[sloupec];
+}
+
+void Mrizka::nastavNejsirsiText(int sloupec, const QString& text) {
+    if (sloupec < 0 || sloupec >= m_pocetSloupcu || m_nejsirsiTexty[sloupec] == text)
+        return;
+    m_nejsirsiTexty[sloupec] = text;
     emit sirkaSloupceZmenena(sloupec);
 }
 

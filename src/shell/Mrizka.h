@@ -54,6 +54,14 @@ public:
 
     int sirkaSloupce(int sloupec) const;
     void nastavSirkuSloupce(int sloupec, int sirka);
+    // A width the user chose by dragging the column's edge. It stays for as long
+    // as the grid lives: layouts that share out free width leave the column be.
+    bool sirkaOdUzivatele(int sloupec) const;
+    void nastavSirkuOdUzivatele(int sloupec, int sirka);
+    // The widest text the column is meant to hold ("23:59:59" in a time column);
+    // a view never makes the column narrower than this text and the header.
+    QString nejsirsiText(int sloupec) const;
+    void nastavNejsirsiText(int sloupec, const QString& text);
 
     // Appends a row; the text is split at tabs into the cells from column 0 on.
     void pridatRadek(const QString& text);
@@ -94,6 +102,8 @@ private:
 
     QList<QStringList> m_bunky;
     QList<int> m_sirky;
+    QList<bool> m_sirkyOdUzivatele;
+    QStringList m_nejsirsiTexty;
     int m_pocetSloupcu = 1;
     int m_radek = 0;
     int m_sloupec = 0;

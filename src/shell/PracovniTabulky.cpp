@@ -14,15 +14,49 @@ namespace {
 struct Sloupec {
     const char* zahlavi;
     int sirka; // -1: shared by the layout of the window
+    // The widest value the column holds; none for free texts (names, clubs,
+    // reasons), which take what their width gives.
+    const char* nejsirsi = "";
 };
+
+// Widest values of fixed formats: a row number or place up to 500, a start
+// number up to 9998, a time below a day, points from 0 to 100 in tenths, a
+// control's penalty minutes.
+constexpr const char* NejsirsiPoradi = "500";
+constexpr const char* NejsirsiCislo = "9999";
+constexpr const char* NejsirsiRocnik = "0000";
+constexpr const char* NejsirsiKategorie = "K40";
+constexpr const char* NejsirsiCas = "23:59:59";
 
 // clang-format off
 const Sloupec SloupceStartovniListiny[SloupcuStartovniListiny] = {
-    {"", 500}, {"start. č.", 740}, {"příjmení", -1}, {"jméno", -1}, {"ročník", 660},
-    {"oddíl", -1}, {"příjmení", -1}, {"jméno", -1}, {"ročník", 660}, {"oddíl", -1},
-    {"kategorie", 900}, {"čas start", 860}, {"ID", 0},
+    {"", 500, NejsirsiPoradi}, {"start. č.", 740, NejsirsiCislo}, {"příjmení", -1},
+    {"jméno", -1}, {"ročník", 660, NejsirsiRocnik}, {"oddíl", -1}, {"příjmení", -1},
+    {"jméno", -1}, {"ročník", 660, NejsirsiRocnik}, {"oddíl", -1},
+    {"kategorie", 900, NejsirsiKategorie}, {"čas start", 860, NejsirsiCas}, {"ID", 0},
+};
+
+const Sloupec SloupceVysledkuPredKontrolami[Vsl::Kontrola1] = {
+    {"", 500, NejsirsiPoradi}, {"umístění", 860, NejsirsiPoradi},
+    {"start č.", 740, NejsirsiCislo}, {"příjmení", 1100}, {"jméno", 1100},
+    {"ročník", 660, NejsirsiRocnik}, {"oddíl", 1200}, {"příjmení", 1100}, {"jméno", 1100},
+    {"ročník", 660, NejsirsiRocnik}, {"oddíl", 1200}, {"kategorie", 900, NejsirsiKategorie},
+};
+
+const Sloupec SloupceVysledkuZaZdrzenim[SloupcuVysledkoveListiny - Vsl::PredpokladanyCasStart] = {
+    {"předpokládaný čas start", 0, NejsirsiCas}, {"čas start", 0, NejsirsiCas},
+    {"čas cíl", 0, NejsirsiCas}, {"čas na trati", 1100, NejsirsiCas}, {"TM", 400, NejsirsiCislo},
+    {"zdržný čas", 1100, NejsirsiCas}, {"konečný čas", 1200, NejsirsiCas}, {"body", 500, "99,9"},
+    {"třída", 600, "III. VT"}, {"postup", 700}, {"dodatečná disk.", 0, "ano"},
+    {"disk.", 500, "ano"}, {"důvod disk.", 1200}, {"ID", 0},
 };
 // clang-format on
+
+void napsatSloupec(Mrizka& m, int s, const Sloupec& sloupec, int sirka) {
+    m.nastavText(0, s, QString::fromUtf8(sloupec.zahlavi));
+    m.nastavSirkuSloupce(s, sirka);
+    m.nastavNejsirsiText(s, QString::fromUtf8(sloupec.nejsirsi));
+}
 
 // Width given to the shared columns until the window lays them out.
 constexpr int VychoziSdilenaSirka = 1100;
@@ -128,36 +162,24 @@ void napsatZahlaviTabulek(PracovniData& data) {
     Mrizka& stl = data.startovniListina();
     for (int s = 0; s < SloupcuStartovniListiny; ++s) {
         const Sloupec& sloupec = SloupceStartovniListiny[s];
-        stl.nastavText(0, s, QString::fromUtf8(sloupec.zahlavi));
-        stl.nastavSirkuSloupce(s, sloupec.sirka < 0 ? VychoziSdilenaSirka : sloupec.sirka);
+        napsatSloupec(stl, s, sloupec, sloupec.sirka < 0 ? VychoziSdilenaSirka : sloupec.sirka);
     }
 
     Mrizka& vsl = data.vysledkovaListina();
-    // clang-format off
-    const QList<std::pair<const char*, int>> pevne = {
-        {"", 500}, {"umístění", 860}, {"start č.", 740}, {"příjmení", 1100}, {"jméno", 1100},
-        {"ročník", 660}, {"oddíl", 1200}, {"příjmení", 1100}, {"jméno", 1100}, {"ročník", 660},
-        {"oddíl", 1200}, {"kategorie", 900},
-    };
-    const QList<std::pair<const char*, int>> konec = {
-        {"předpokládaný čas start", 0}, {"čas start", 0}, {"čas cíl", 0}, {"čas na trati", 1100},
-        {"TM", 400}, {"zdržný čas", 1100}, {"konečný čas", 1200}, {"body", 500}, {"třída", 600},
-        {"postup", 700}, {"dodatečná disk.", 0}, {"disk.", 500}, {"důvod disk.", 1200}, {"ID", 0},
-    };
-    // clang-format on
-    for (int s = 0; s < pevne.size(); ++s) {
-        vsl.nastavText(0, s, QString::fromUtf8(pevne[s].first));
-        vsl.nastavSirkuSloupce(s, pevne[s].second);
-    }
+    for (int s = 0; s < Vsl::Kontrola1; ++s)
+        napsatSloupec(vsl, s, SloupceVysledkuPredKontrolami[s],
+                      SloupceVysledkuPredKontrolami[s].sirka);
     for (int k = 1; k <= PocetKontrol; ++k) {
         vsl.nastavSirkuSloupce(Vsl::Kontrola1 + k - 1, 500);
+        // Penalty minutes take two digits; "ok", "--" and "D" are no wider.
+        vsl.nastavNejsirsiText(Vsl::Kontrola1 + k - 1, QStringLiteral("99"));
         vsl.nastavText(0, Vsl::Zdrzeni1 + k - 1, QStringLiteral("K%1 - zdržení").arg(k));
         vsl.nastavSirkuSloupce(Vsl::Zdrzeni1 + k - 1, 0);
+        vsl.nastavNejsirsiText(Vsl::Zdrzeni1 + k - 1, QStringLiteral("2600"));
     }
-    for (int i = 0; i < konec.size(); ++i) {
-        vsl.nastavText(0, Vsl::PredpokladanyCasStart + i, QString::fromUtf8(konec[i].first));
-        vsl.nastavSirkuSloupce(Vsl::PredpokladanyCasStart + i, konec[i].second);
-    }
+    for (int i = 0; i < SloupcuVysledkoveListiny - Vsl::PredpokladanyCasStart; ++i)
+        napsatSloupec(vsl, Vsl::PredpokladanyCasStart + i, SloupceVysledkuZaZdrzenim[i],
+                      SloupceVysledkuZaZdrzenim[i].sirka);
     napsatZahlaviKontrol(data);
 }
 
@@ -166,11 +188,14 @@ void rozdelitSdileneSloupce(Mrizka& stl, int sirkaTabulky) {
     int zbyva = sirkaTabulky - Okraj;
     QList<int> sdilene;
     for (int s = 0; s < SloupcuStartovniListiny; ++s) {
-        if (SloupceStartovniListiny[s].sirka < 0)
+        // A text column the user has sized keeps its width; the others share the rest.
+        if (SloupceStartovniListiny[s].sirka < 0 && !stl.sirkaOdUzivatele(s))
             sdilene.append(s);
         else
             zbyva -= stl.sirkaSloupce(s);
     }
+    if (sdilene.isEmpty())
+        return;
     const int sirka = std::max(0, zbyva / static_cast<int>(sdilene.size()));
     for (int s : sdilene)
         stl.nastavSirkuSloupce(s, sirka);

@@ -76,11 +76,13 @@ QString textStartovnihoCisla(int16_t cislo);
 // category, start number, planned start time, ID) stay.
 void vymazatVysledkyHlidky(Hlidka& hlidka);
 
-// Header rows and column widths of both tables, as the window starts.
+// Header rows, column widths and the widest value of each column of both
+// tables, as the window starts.
 void napsatZahlaviTabulek(PracovniData& data);
 
 // The six text columns of the start list (surnames, first names, clubs) share
 // equally what is left of the table's width after the other columns and a margin.
+// A text column the user has sized by dragging keeps its width and counts as taken.
 void rozdelitSdileneSloupce(Mrizka& startovniListina, int sirkaTabulky);
 
 // Headers of the results' control columns from the discipline abbreviations.

@@ -9,10 +9,13 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -24,6 +27,13 @@ QPushButton* tlacitko(const QString& jmeno, const QString& popisek, QWidget* rod
     return t;
 }
 
+// The width at which a table shows all its columns without scrolling sideways.
+int sirkaCeleTabulky(const TabulkaMrizky* tabulka) {
+    const QHeaderView* radky = tabulka->verticalHeader();
+    return (radky->isHidden() ? 0 : radky->width()) + tabulka->horizontalHeader()->length() +
+           2 * tabulka->frameWidth() + tabulka->verticalScrollBar()->sizeHint().width();
+}
+
 } // namespace
 
 frmNastaveniDisciplin::frmNastaveniDisciplin(PracovniData& data, Dialogy& dialogy, QWidget* rodic)
@@ -33,6 +43,9 @@ frmNastaveniDisciplin::frmNastaveniDisciplin(PracovniData& data, Dialogy& dialog
     setModal(true);
     sestavit();
     obnovit();
+    // The window opens wide enough for every column of the category table,
+    // the "ano/ne" it edits included; the headers are known only now.
+    m_grdNastaveniDisciplin->setMinimumWidth(sirkaCeleTabulky(m_grdNastaveniDisciplin));
 }
 
 frmNastaveniDisciplin::~frmNastaveniDisciplin() {
@@ -46,8 +59,18 @@ void frmNastaveniDisciplin::sestavit() {
     m_lstKontroly->setObjectName(QStringLiteral("lstKontroly"));
     m_lstKontroly->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     m_lstKontroly->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_lstKontroly->setMinimumWidth(
-        m_lstKontroly->fontMetrics().horizontalAdvance(QLatin1Char('W')) * 48);
+    // A line is at most 48 characters of the fixed font: number, abbreviation,
+    // separator and a name of 34 characters. The list shows it whole beside a
+    // scroll bar, and all twelve lines.
+    const QFontMetrics pevne = m_lstKontroly->fontMetrics();
+    const int okrajTextu =
+        m_lstKontroly->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_lstKontroly) +
+        1;
+    m_lstKontroly->setMinimumWidth(pevne.horizontalAdvance(QString(48, u'M')) + 2 * okrajTextu +
+                                   2 * m_lstKontroly->frameWidth() +
+                                   m_lstKontroly->verticalScrollBar()->sizeHint().width());
+    m_lstKontroly->setMinimumHeight(PocetKontrol * (pevne.height() + 4) +
+                                    2 * m_lstKontroly->frameWidth());
     connect(m_lstKontroly, &QListWidget::itemSelectionChanged, this,
             &frmNastaveniDisciplin::zobrazitKontrolu);
 
@@ -97,7 +120,7 @@ void frmNastaveniDisciplin::sestavit() {
     pole->addWidget(m_txtNazevKontroly, 0, 1);
     pole->addWidget(m_lblZkratka, 1, 0);
     pole->addWidget(m_txtZkratkaKontroly, 1, 1);
-    pole->addWidget(m_chkDiskvalifikacni, 2, 1);
+    pole->addWidget(m_chkDiskvalifikacni, 2, 1, Qt::AlignLeft);
     auto* anoNe = new QHBoxLayout;
     anoNe->addWidget(m_cmdAno);
     anoNe->addWidget(m_cmdNe);

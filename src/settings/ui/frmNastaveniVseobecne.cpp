@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -81,6 +82,19 @@ frmNastaveniVseobecne::frmNastaveniVseobecne(PracovniData& data, Dialogy& /*dial
     m_stupen->setObjectName(QStringLiteral("cboStupenZavodu"));
     formularInformaci->addRow(QStringLiteral("Stupeň závodu:"), m_stupen);
     pridatText(formularInformaci, Datum);
+
+    // The fields of both frames start on one line: every label takes the width
+    // of the longest.
+    QList<QWidget*> popisky;
+    for (const QFormLayout* formular : {formularFunkcionaru, formularInformaci})
+        for (int r = 0; r < formular->rowCount(); ++r)
+            if (QLayoutItem* popisek = formular->itemAt(r, QFormLayout::LabelRole))
+                popisky.append(popisek->widget());
+    int sirkaPopisku = 0;
+    for (const QWidget* popisek : popisky)
+        sirkaPopisku = std::max(sirkaPopisku, popisek->sizeHint().width());
+    for (QWidget* popisek : popisky)
+        popisek->setMinimumWidth(sirkaPopisku);
 
     auto* ok = new QPushButton(QStringLiteral("&OK"), this);
     ok->setObjectName(QStringLiteral("cmdOk"));

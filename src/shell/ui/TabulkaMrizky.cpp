@@ -3,9 +3,13 @@
 #include "shell/Mrizka.h"
 #include "shell/ui/MrizkaModel.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QItemSelection>
 #include <QScopedValueRollback>
+#include <QStyleOptionHeader>
+#include <QStyleOptionViewItem>
+#include <cmath>
 
 namespace {
 // Layout units per average character of the font the widths were made for.
@@ -18,6 +22,56 @@ int TabulkaMrizky::naPixely(int sirka) const {
 
 int TabulkaMrizky::naJednotky(int pixely) const {
     return qRound(pixely * JednotekNaZnak / std::max(1, fontMetrics().averageCharWidth()));
+}
+
+int TabulkaMrizky::sirkaZahlavi(int sloupec) const {
+    const QString text = m_mrizka.text(0, sloupec);
+    if (text.isEmpty())
+        return 0;
+    // Measured in the font the header paints it with.
+    QHeaderView* zahlavi = horizontalHeader();
+    const QVariant pismo =
+        model() ? model()->headerData(sloupec - 1, Qt::Horizontal, Qt::FontRole) : QVariant();
+    QStyleOptionHeader volby;
+    volby.initFrom(zahlavi);
+    volby.fontMetrics =
+        QFontMetrics(pismo.canConvert<QFont>() ? pismo.value<QFont>() : zahlavi->font());
+    volby.text = text;
+    volby.section = sloupec - 1;
+    volby.textAlignment = Qt::AlignCenter;
+    return zahlavi->style()
+        ->sizeFromContents(QStyle::CT_HeaderSection, &volby, QSize(), zahlavi)
+        .width();
+}
+
+int TabulkaMrizky::sirkaTextuBunky(const QString& text) const {
+    if (text.isEmpty())
+        return 0;
+    QStyleOptionViewItem volby;
+    initViewItemOption(&volby);
+    volby.text = text;
+    volby.features |= QStyleOptionViewItem::HasDisplay;
+    return style()->sizeFromContents(QStyle::CT_ItemViewItem, &volby, QSize(), this).width();
+}
+
+int TabulkaMrizky::nejmensiSirka(int sloupec) const {
+    const QString nejsirsi = m_mrizka.nejsirsiText(sloupec);
+    if (sloupec == 0) {
+        // The row numbers stand in the vertical header, in its own font.
+        QStyleOptionHeader volby;
+        volby.initFrom(verticalHeader());
+        volby.text = nejsirsi;
+        volby.textAlignment = Qt::AlignCenter;
+        return nejsirsi.isEmpty() ? 0
+                                  : verticalHeader()
+                                        ->style()
+                                        ->sizeFromContents(QStyle::CT_HeaderSection, &volby,
+                                                           QSize(), verticalHeader())
+                                        .width();
+    }
+    // The grid line takes a pixel of the cell.
+    const int cara = showGrid() ? 1 : 0;
+    return std::max(sirkaZahlavi(sloupec), sirkaTextuBunky(nejsirsi) + cara);
 }
 
 TabulkaMrizky::TabulkaMrizky(Mrizka& mrizka, Vyber vyber, QWidget* rodic)
@@ -39,6 +93,15 @@ TabulkaMrizky::TabulkaMrizky(Mrizka& mrizka, Vyber vyber, QWidget* rodic)
 
     prevzitSirky();
     connect(&m_mrizka, &Mrizka::sirkaSloupceZmenena, this, &TabulkaMrizky::prevzitSirku);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int sekce, int, int pixely) { sirkaOdUzivatele(sekce, pixely); });
+    // A new header text may need a wider column.
+    connect(m_model, &QAbstractItemModel::headerDataChanged, this,
+            [this](Qt::Orientation orientace, int prvni, int posledni) {
+                if (orientace == Qt::Horizontal)
+                    for (int s = prvni; s <= posledni; ++s)
+                        prevzitSirku(s + 1);
+            });
     connect(&m_mrizka, &Mrizka::vyberZmenen, this, &TabulkaMrizky::vyberZMrizky);
     connect(&m_mrizka, &Mrizka::povolenoZmeneno, this, &QWidget::setEnabled);
     // A window may destroy its grid before this view: the view lets go of it first.
@@ -64,17 +127,45 @@ void TabulkaMrizky::prevzitSirky() {
         prevzitSirku(s);
 }
 
+void TabulkaMrizky::changeEvent(QEvent* udalost) {
+    QTableView::changeEvent(udalost);
+    if (udalost->type() == QEvent::FontChange || udalost->type() == QEvent::StyleChange)
+        prevzitSirky();
+}
+
 void TabulkaMrizky::prevzitSirku(int sloupec) {
+    if (sloupec < 0 || sloupec >= m_mrizka.pocetSloupcu())
+        return;
+    QScopedValueRollback zamek(m_nastavovaniSirek, true);
     const int sirka = m_mrizka.sirkaSloupce(sloupec);
+    int pixely = naPixely(sirka);
+    if (sirka > 0) {
+        const int nejmene = nejmensiSirka(sloupec);
+        if (pixely < nejmene) {
+            pixely = nejmene;
+            // The grid learns the width shown, so that layouts sharing out the
+            // free width count what the column really takes.
+            const int jednotky = static_cast<int>(std::ceil(
+                nejmene * JednotekNaZnak / std::max(1, fontMetrics().averageCharWidth())));
+            m_mrizka.nastavSirkuSloupce(sloupec, jednotky);
+        }
+    }
     if (sloupec == 0) {
         verticalHeader()->setVisible(sirka > 0);
-        verticalHeader()->setFixedWidth(naPixely(sirka));
+        verticalHeader()->setFixedWidth(pixely);
         return;
     }
     const int s = sloupec - 1;
     setColumnHidden(s, sirka == 0);
     if (sirka > 0)
-        setColumnWidth(s, naPixely(sirka));
+        setColumnWidth(s, pixely);
+}
+
+void TabulkaMrizky::sirkaOdUzivatele(int sekce, int pixely) {
+    // Only a drag of the column's edge; the widths set from the grid come here too.
+    if (m_nastavovaniSirek || pixely <= 0)
+        return;
+    m_mrizka.nastavSirkuOdUzivatele(sekce + 1, naJednotky(pixely));
 }
 
 void TabulkaMrizky::vyberZMrizky() {

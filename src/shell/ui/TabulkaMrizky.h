@@ -26,6 +26,10 @@ public:
     int naPixely(int sirka) const;
     int naJednotky(int pixely) const;
 
+    // The narrowest the column may be, in pixels: its bold header and the
+    // widest value the grid names for it, each with its padding.
+    int nejmensiSirka(int sloupec) const;
+
 signals:
     // The user moved the current cell or the selection.
     void vyberZmenenUzivatelem();
@@ -33,10 +37,14 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* udalost) override;
+    void changeEvent(QEvent* udalost) override;
 
 private:
     void prevzitSirky();
     void prevzitSirku(int sloupec);
+    void sirkaOdUzivatele(int sekce, int pixely);
+    int sirkaZahlavi(int sloupec) const;
+    int sirkaTextuBunky(const QString& text) const;
     void vyberZMrizky();
     void vyberDoMrizky();
 
@@ -44,4 +52,5 @@ private:
     MrizkaModel* m_model;
     Vyber m_vyber;
     bool m_synchronizace = false;
+    bool m_nastavovaniSirek = false;
 };

@@ -41,6 +41,9 @@ frmStlStartovniCislo::frmStlStartovniCislo(PracovniData& data, Dialogy& dialogy,
         auto* text = new QLineEdit(this);
         text->setObjectName(QString::fromLatin1(nazev));
         text->setMaxLength(DelkaPole);
+        // As wide as the digits it takes, with a little room.
+        text->setFixedWidth(text->fontMetrics().horizontalAdvance(QString(DelkaPole + 2, u'0')) +
+                            8);
         text->installEventFilter(this);
         return text;
     };
