@@ -1,12 +1,15 @@
 #include "cups/ui/TabulkaVysledkuPoharu.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 
 TabulkaVysledkuPoharu::TabulkaVysledkuPoharu(QWidget* rodic) : QTableWidget(rodic) {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     verticalHeader()->setVisible(false);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
+    setWordWrap(false);
     QFont tucne = horizontalHeader()->font();
     tucne.setBold(true);
     horizontalHeader()->setFont(tucne);
@@ -29,6 +32,16 @@ void TabulkaVysledkuPoharu::zobrazit(const QList<QStringList>& texty) {
             setItem(static_cast<int>(r - 1), static_cast<int>(s), bunka);
         }
     }
+}
+
+QSize TabulkaVysledkuPoharu::velikostObsahu() const {
+    int sirka = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    for (int s = 0; s < columnCount(); ++s)
+        sirka += columnWidth(s);
+    int vyska = 2 * frameWidth() + horizontalHeader()->sizeHint().height();
+    for (int r = 0; r < rowCount(); ++r)
+        vyska += rowHeight(r);
+    return {sirka, vyska};
 }
 
 QList<QStringList> TabulkaVysledkuPoharu::texty() const {

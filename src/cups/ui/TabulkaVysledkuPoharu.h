@@ -15,6 +15,9 @@ public:
 
     void zobrazit(const QList<QStringList>& texty);
 
+    // The size that shows every row and column without scrolling.
+    QSize velikostObsahu() const;
+
     // The texts as shown, header first: what a user reads, for tests and checks.
     QList<QStringList> texty() const;
 };

@@ -31,9 +31,12 @@ frmVslPohar::frmVslPohar(PracovniData& data, QWidget* rodic) : QDialog(rodic) {
     m_grid = new TabulkaVysledkuPoharu(this);
     m_grid->setObjectName(QStringLiteral("grdPohar"));
     m_grid->zobrazit(m_tabulka);
+    // The club names take the free width; a points column fits its header with room.
     m_grid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    for (int s = 1; s < SloupcuPoharu; ++s)
-        m_grid->horizontalHeader()->setSectionResizeMode(s, QHeaderView::ResizeToContents);
+    for (int s = 1; s < SloupcuPoharu; ++s) {
+        m_grid->resizeColumnToContents(s);
+        m_grid->setColumnWidth(s, m_grid->columnWidth(s) + 24);
+    }
     connect(m_seradit, &QComboBox::currentIndexChanged, this, &frmVslPohar::seradit);
 
     auto* zavrit = new QPushButton(QStringLiteral("Zavřít"), this);

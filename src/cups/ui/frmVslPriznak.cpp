@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 frmVslPriznak::frmVslPriznak(PracovniData& data, QWidget* rodic) : QDialog(rodic) {
     setObjectName(QStringLiteral("frmVslPriznak"));
@@ -45,5 +46,8 @@ frmVslPriznak::frmVslPriznak(PracovniData& data, QWidget* rodic) : QDialog(rodic
     auto* hlavni = new QVBoxLayout(this);
     hlavni->addWidget(grid, 1);
     hlavni->addLayout(dolni);
-    resize(640, 560);
+    // As large as the table needs, within a laptop screen.
+    const QSize obsah = grid->velikostObsahu();
+    resize(std::clamp(obsah.width() + 24, 360, 1100),
+           std::clamp(obsah.height() + zavrit->sizeHint().height() + 40, 240, 680));
 }
