@@ -2,107 +2,230 @@
 
 #include "model/Cas.h"
 
-#include <QJsonArray>
 #include <QJsonDocument>
+#include <QList>
+#include <QLocale>
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
-QJsonValue text(const QString& t) {
-    return t.trimmed();
+// The JSON text is written directly, as QJsonDocument would write it (keys of an
+// object in sorted order, four spaces of indentation): building a QJsonObject of
+// a full race first took most of the command's time.
+
+void pridatText(QByteArray& json, const QString& text) {
+    static const char hex[] = "0123456789abcdef";
+    json += '"';
+    const QByteArray utf8 = text.toUtf8();
+    const bool bezZnakuKOdstraneni = std::none_of(utf8.begin(), utf8.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u < 0x20 || u == '"' || u == '\\';
+    });
+    if (bezZnakuKOdstraneni) {
+        json += utf8;
+        json += '"';
+        return;
+    }
+    for (const char c : utf8) {
+        const auto u = static_cast<unsigned char>(c);
+        switch (u) {
+        case '"':
+            json += "\\\"";
+            break;
+        case '\\':
+            json += "\\\\";
+            break;
+        case '\b':
+            json += "\\b";
+            break;
+        case '\f':
+            json += "\\f";
+            break;
+        case '\n':
+            json += "\\n";
+            break;
+        case '\r':
+            json += "\\r";
+            break;
+        case '\t':
+            json += "\\t";
+            break;
+        default:
+            if (u < 0x20) {
+                json += "\\u00";
+                json += hex[u >> 4];
+                json += hex[u & 0xf];
+            } else {
+                json += c;
+            }
+        }
+    }
+    json += '"';
 }
 
-QJsonValue cas(double c) {
-    return casNaText(c);
+QByteArray odsazeni(int uroven) {
+    return QByteArray(4 * uroven, ' ');
 }
 
-template <int N> QJsonArray logickePole(const PoleOdJedne<bool, N>& pole) {
-    QJsonArray a;
+// One object or array at nesting level `uroven`: its members are written as they
+// come, an object's are sorted by key when it is closed.
+class ClenyJson {
+public:
+    explicit ClenyJson(int uroven) : m_uroven(uroven) {}
+
+    int urovenClenu() const { return m_uroven + 1; }
+
+    void text(const char* klic, const QString& hodnota) {
+        QByteArray v;
+        pridatText(v, hodnota.trimmed());
+        pridat(klic, std::move(v));
+    }
+    void cele(const char* klic, long long hodnota) { pridat(klic, QByteArray::number(hodnota)); }
+    void desetinne(const char* klic, double hodnota) {
+        pridat(klic, std::isfinite(hodnota)
+                         ? QByteArray::number(hodnota, 'g', QLocale::FloatingPointShortest)
+                         : QByteArrayLiteral("null"));
+    }
+    void logicka(const char* klic, bool hodnota) {
+        pridat(klic, hodnota ? QByteArrayLiteral("true") : QByteArrayLiteral("false"));
+    }
+    void cas(const char* klic, double hodnota) { text(klic, casNaText(hodnota)); }
+    // An object or array already written at level urovenClenu().
+    void hodnota(const char* klic, QByteArray json) { pridat(klic, std::move(json)); }
+
+    QByteArray objekt() {
+        std::sort(m_cleny.begin(), m_cleny.end(),
+                  [](const Clen& a, const Clen& b) { return std::strcmp(a.klic, b.klic) < 0; });
+        return uzavrit('{', '}', true);
+    }
+    QByteArray pole() { return uzavrit('[', ']', false); }
+
+private:
+    struct Clen {
+        const char* klic;
+        QByteArray hodnota;
+    };
+
+    void pridat(const char* klic, QByteArray hodnota) {
+        m_cleny.append({klic, std::move(hodnota)});
+    }
+
+    QByteArray uzavrit(char zacatek, char konec, bool sKlici) const {
+        qsizetype delka = 4 * (m_uroven + 2) + 4;
+        for (const Clen& c : m_cleny)
+            delka += c.hodnota.size() + 4 * (m_uroven + 1) + (c.klic ? std::strlen(c.klic) : 0) + 6;
+        QByteArray json;
+        json.reserve(delka);
+        json += zacatek;
+        json += '\n';
+        const QByteArray vnitrni = odsazeni(m_uroven + 1);
+        for (qsizetype i = 0; i < m_cleny.size(); ++i) {
+            json += vnitrni;
+            if (sKlici) {
+                json += '"';
+                json += m_cleny[i].klic;
+                json += "\": ";
+            }
+            json += m_cleny[i].hodnota;
+            json += i + 1 < m_cleny.size() ? ",\n" : "\n";
+        }
+        json += odsazeni(m_uroven);
+        json += konec;
+        return json;
+    }
+
+    int m_uroven;
+    QList<Clen> m_cleny;
+};
+
+template <int N> QByteArray logickePole(const PoleOdJedne<bool, N>& pole, int uroven) {
+    ClenyJson a(uroven);
     for (bool b : pole)
-        a.append(b);
-    return a;
+        a.logicka(nullptr, b);
+    return a.pole();
 }
 
-QJsonObject informace(const InformaceOZavodu& i) {
-    QJsonObject o;
-    o.insert(QStringLiteral("ReditelZavodu"), text(i.ReditelZavodu));
-    o.insert(QStringLiteral("HlavniRozhodci"), text(i.HlavniRozhodci));
-    o.insert(QStringLiteral("StavitelTrati"), text(i.StavitelTrati));
-    o.insert(QStringLiteral("PredsedaPoctarskeKomise"), text(i.PredsedaPoctarskeKomise));
-    o.insert(QStringLiteral("DataZpracovali"), text(i.DataZpracovali));
-    o.insert(QStringLiteral("NazevZavodu"), text(i.NazevZavodu));
-    o.insert(QStringLiteral("Poradatel"), text(i.Poradatel));
-    o.insert(QStringLiteral("MistoKonani"), text(i.MistoKonani));
-    o.insert(QStringLiteral("StupenZavodu"), static_cast<int>(i.StupenZavodu));
-    o.insert(QStringLiteral("Datum"), text(i.Datum));
-    return o;
+QByteArray informace(const InformaceOZavodu& i, int uroven) {
+    ClenyJson o(uroven);
+    o.text("ReditelZavodu", i.ReditelZavodu);
+    o.text("HlavniRozhodci", i.HlavniRozhodci);
+    o.text("StavitelTrati", i.StavitelTrati);
+    o.text("PredsedaPoctarskeKomise", i.PredsedaPoctarskeKomise);
+    o.text("DataZpracovali", i.DataZpracovali);
+    o.text("NazevZavodu", i.NazevZavodu);
+    o.text("Poradatel", i.Poradatel);
+    o.text("MistoKonani", i.MistoKonani);
+    o.cele("StupenZavodu", i.StupenZavodu);
+    o.text("Datum", i.Datum);
+    return o.objekt();
 }
 
-QJsonObject kategorie(const Kategorie& k) {
-    QJsonObject o;
-    o.insert(QStringLiteral("NazevKategorie"), text(k.NazevKategorie));
-    o.insert(QStringLiteral("ZkratkaKategorie"), text(k.ZkratkaKategorie));
-    o.insert(QStringLiteral("RokOd"), k.RokOd);
-    o.insert(QStringLiteral("RokDo"), k.RokDo);
-    o.insert(QStringLiteral("BarvaTrate"), text(k.BarvaTrate));
-    return o;
+QByteArray kategorie(const Kategorie& k, int uroven) {
+    ClenyJson o(uroven);
+    o.text("NazevKategorie", k.NazevKategorie);
+    o.text("ZkratkaKategorie", k.ZkratkaKategorie);
+    o.cele("RokOd", k.RokOd);
+    o.cele("RokDo", k.RokDo);
+    o.text("BarvaTrate", k.BarvaTrate);
+    return o.objekt();
 }
 
-QJsonObject disciplina(const Disciplina& d) {
-    QJsonObject o;
-    o.insert(QStringLiteral("NazevKontroly"), text(d.NazevKontroly));
-    o.insert(QStringLiteral("ZkratkaKontroly"), text(d.ZkratkaKontroly));
-    o.insert(QStringLiteral("Diskvalifikacni"), d.Diskvalifikacni);
-    o.insert(QStringLiteral("PlniKategorie"), logickePole(d.PlniKategorie));
-    return o;
+QByteArray disciplina(const Disciplina& d, int uroven) {
+    ClenyJson o(uroven);
+    o.text("NazevKontroly", d.NazevKontroly);
+    o.text("ZkratkaKontroly", d.ZkratkaKontroly);
+    o.logicka("Diskvalifikacni", d.Diskvalifikacni);
+    o.hodnota("PlniKategorie", logickePole(d.PlniKategorie, o.urovenClenu()));
+    return o.objekt();
 }
 
-QJsonObject pohar(const NastaveniPoharu& p) {
-    QJsonObject o;
-    o.insert(QStringLiteral("MaxHlidek"), p.MaxHlidek);
-    o.insert(QStringLiteral("ZapocitatKategorii"), logickePole(p.ZapocitatKategorii));
-    return o;
+QByteArray pohar(const NastaveniPoharu& p, int uroven) {
+    ClenyJson o(uroven);
+    o.cele("MaxHlidek", p.MaxHlidek);
+    o.hodnota("ZapocitatKategorii", logickePole(p.ZapocitatKategorii, o.urovenClenu()));
+    return o.objekt();
 }
 
-QJsonObject hlidka(const Hlidka& h) {
-    QJsonObject o;
-    o.insert(QStringLiteral("Umisteni"), h.Umisteni);
-    o.insert(QStringLiteral("StartovniCislo"), h.StartovniCislo);
-    o.insert(QStringLiteral("Prijmeni1"), text(h.Prijmeni1));
-    o.insert(QStringLiteral("Jmeno1"), text(h.Jmeno1));
-    o.insert(QStringLiteral("Rocnik1"), text(h.Rocnik1));
-    o.insert(QStringLiteral("Oddil1"), text(h.Oddil1));
-    o.insert(QStringLiteral("Prijmeni2"), text(h.Prijmeni2));
-    o.insert(QStringLiteral("Jmeno2"), text(h.Jmeno2));
-    o.insert(QStringLiteral("Rocnik2"), text(h.Rocnik2));
-    o.insert(QStringLiteral("Oddil2"), text(h.Oddil2));
-    o.insert(QStringLiteral("ZkratkaKategorie"), text(h.ZkratkaKategorie));
-    QJsonArray vysledky;
+QByteArray hlidka(const Hlidka& h, int uroven) {
+    ClenyJson o(uroven);
+    o.cele("Umisteni", h.Umisteni);
+    o.cele("StartovniCislo", h.StartovniCislo);
+    o.text("Prijmeni1", h.Prijmeni1);
+    o.text("Jmeno1", h.Jmeno1);
+    o.text("Rocnik1", h.Rocnik1);
+    o.text("Oddil1", h.Oddil1);
+    o.text("Prijmeni2", h.Prijmeni2);
+    o.text("Jmeno2", h.Jmeno2);
+    o.text("Rocnik2", h.Rocnik2);
+    o.text("Oddil2", h.Oddil2);
+    o.text("ZkratkaKategorie", h.ZkratkaKategorie);
+    ClenyJson vysledky(o.urovenClenu());
     for (const QString& v : h.VysledekKontroly)
-        vysledky.append(text(v));
-    o.insert(QStringLiteral("VysledekKontroly"), vysledky);
-    QJsonArray zdrzeni;
+        vysledky.text(nullptr, v);
+    o.hodnota("VysledekKontroly", vysledky.pole());
+    ClenyJson zdrzeni(o.urovenClenu());
     for (int16_t z : h.Zdrzeni)
-        zdrzeni.append(z);
-    o.insert(QStringLiteral("Zdrzeni"), zdrzeni);
-    o.insert(QStringLiteral("PredpokladanyCasStart"), cas(h.PredpokladanyCasStart));
-    o.insert(QStringLiteral("CasStart"), cas(h.CasStart));
-    o.insert(QStringLiteral("CasCil"), cas(h.CasCil));
-    o.insert(QStringLiteral("CasNaTrati"), cas(h.CasNaTrati));
-    o.insert(QStringLiteral("TrestneMinuty"), h.TrestneMinuty);
-    o.insert(QStringLiteral("ZdrznyCas"), cas(h.ZdrznyCas));
-    o.insert(QStringLiteral("KonecnyCas"), cas(h.KonecnyCas));
-    o.insert(QStringLiteral("Body"), bodyNaJsonCislo(h.Body));
-    o.insert(QStringLiteral("Trida"), text(h.Trida));
-    o.insert(QStringLiteral("Postup"), text(h.Postup));
-    o.insert(QStringLiteral("DodatecnaDiskvalifikace"), h.DodatecnaDiskvalifikace);
-    o.insert(QStringLiteral("Diskvalifikace"), h.Diskvalifikace);
-    o.insert(QStringLiteral("DuvodDiskvalifikace"), text(h.DuvodDiskvalifikace));
-    o.insert(QStringLiteral("ID"), h.ID);
-    return o;
+        zdrzeni.cele(nullptr, z);
+    o.hodnota("Zdrzeni", zdrzeni.pole());
+    o.cas("PredpokladanyCasStart", h.PredpokladanyCasStart);
+    o.cas("CasStart", h.CasStart);
+    o.cas("CasCil", h.CasCil);
+    o.cas("CasNaTrati", h.CasNaTrati);
+    o.cele("TrestneMinuty", h.TrestneMinuty);
+    o.cas("ZdrznyCas", h.ZdrznyCas);
+    o.cas("KonecnyCas", h.KonecnyCas);
+    o.desetinne("Body", bodyNaJsonCislo(h.Body));
+    o.text("Trida", h.Trida);
+    o.text("Postup", h.Postup);
+    o.logicka("DodatecnaDiskvalifikace", h.DodatecnaDiskvalifikace);
+    o.logicka("Diskvalifikace", h.Diskvalifikace);
+    o.text("DuvodDiskvalifikace", h.DuvodDiskvalifikace);
+    o.cele("ID", h.ID);
+    return o.objekt();
 }
 
 // A count read from a file is clamped on reading; clamp again so that a race
@@ -126,42 +249,40 @@ double bodyNaJsonCislo(float body) {
 }
 
 QJsonObject zavodNaJson(const Zavod& zavod) {
-    QJsonObject o;
-    o.insert(QStringLiteral("Informace"), informace(zavod.Informace));
-
-    const int pocetOddilu = pocet(zavod.PocetOddilu, MaxOddilu);
-    o.insert(QStringLiteral("PocetOddilu"), zavod.PocetOddilu);
-    QJsonArray oddily;
-    for (int k = 1; k <= pocetOddilu; ++k)
-        oddily.append(text(zavod.Oddily[k].NazevOddilu));
-    o.insert(QStringLiteral("Oddily"), oddily);
-
-    const int pocetKategorii = pocet(zavod.PocetKategorii, MaxKategorii);
-    o.insert(QStringLiteral("PocetKategorii"), zavod.PocetKategorii);
-    QJsonArray kat;
-    for (int k = 1; k <= pocetKategorii; ++k)
-        kat.append(kategorie(zavod.VekoveKategorie[k]));
-    o.insert(QStringLiteral("VekoveKategorie"), kat);
-
-    QJsonArray discipliny;
-    for (const Disciplina& d : zavod.Discipliny)
-        discipliny.append(disciplina(d));
-    o.insert(QStringLiteral("Discipliny"), discipliny);
-
-    QJsonArray pohary;
-    for (const NastaveniPoharu& p : zavod.Pohary)
-        pohary.append(pohar(p));
-    o.insert(QStringLiteral("Pohary"), pohary);
-
-    const int pocetHlidek = pocet(zavod.PocetHlidek, MaxHlidek);
-    o.insert(QStringLiteral("PocetHlidek"), zavod.PocetHlidek);
-    QJsonArray hlidky;
-    for (int k = 1; k <= pocetHlidek; ++k)
-        hlidky.append(hlidka(zavod.Hlidky[k]));
-    o.insert(QStringLiteral("Hlidky"), hlidky);
-    return o;
+    return QJsonDocument::fromJson(zavodNaJsonText(zavod)).object();
 }
 
 QByteArray zavodNaJsonText(const Zavod& zavod) {
-    return QJsonDocument(zavodNaJson(zavod)).toJson(QJsonDocument::Indented);
+    ClenyJson o(0);
+    const int uroven = o.urovenClenu();
+    o.hodnota("Informace", informace(zavod.Informace, uroven));
+
+    o.cele("PocetOddilu", zavod.PocetOddilu);
+    ClenyJson oddily(uroven);
+    for (int k = 1; k <= pocet(zavod.PocetOddilu, MaxOddilu); ++k)
+        oddily.text(nullptr, zavod.Oddily[k].NazevOddilu);
+    o.hodnota("Oddily", oddily.pole());
+
+    o.cele("PocetKategorii", zavod.PocetKategorii);
+    ClenyJson kat(uroven);
+    for (int k = 1; k <= pocet(zavod.PocetKategorii, MaxKategorii); ++k)
+        kat.hodnota(nullptr, kategorie(zavod.VekoveKategorie[k], kat.urovenClenu()));
+    o.hodnota("VekoveKategorie", kat.pole());
+
+    ClenyJson discipliny(uroven);
+    for (const Disciplina& d : zavod.Discipliny)
+        discipliny.hodnota(nullptr, disciplina(d, discipliny.urovenClenu()));
+    o.hodnota("Discipliny", discipliny.pole());
+
+    ClenyJson pohary(uroven);
+    for (const NastaveniPoharu& p : zavod.Pohary)
+        pohary.hodnota(nullptr, pohar(p, pohary.urovenClenu()));
+    o.hodnota("Pohary", pohary.pole());
+
+    o.cele("PocetHlidek", zavod.PocetHlidek);
+    ClenyJson hlidky(uroven);
+    for (int k = 1; k <= pocet(zavod.PocetHlidek, MaxHlidek); ++k)
+        hlidky.hodnota(nullptr, hlidka(zavod.Hlidky[k], hlidky.urovenClenu()));
+    o.hodnota("Hlidky", hlidky.pole());
+    return o.objekt() + '\n';
 }
