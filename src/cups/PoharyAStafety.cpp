@@ -7,6 +7,7 @@
 #include <QHash>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -32,6 +33,10 @@ QStringList nazvyRazeniPoharu() {
 }
 
 float hodnotaHlidkyProPohar(const Hlidka& hlidka) {
+    // Points that are no number (a damaged file) count nothing, so that they
+    // neither wipe a club's sum nor upset the order of the patrols.
+    if (!std::isfinite(hlidka.Body))
+        return 0.0f;
     const bool smisena =
         !jeJednotlivec(hlidka) && hlidka.Oddil2.trimmed() != hlidka.Oddil1.trimmed();
     return smisena ? hlidka.Body / 2.0f : hlidka.Body;

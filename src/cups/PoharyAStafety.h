@@ -54,5 +54,6 @@ void SeraditPoharyAStafety(TabulkaPoharu& tabulka, RazeniPoharu razeni);
 void SeraditPoharyAStafety(Mrizka& tabulka, RazeniPoharu razeni);
 
 // What a patrol brings to a club: its points, or half of them for a pair of
-// two different clubs; single precision, as the points are kept.
+// two different clubs; single precision, as the points are kept. Points that
+// are not a finite number bring nothing.
 float hodnotaHlidkyProPohar(const Hlidka& hlidka);

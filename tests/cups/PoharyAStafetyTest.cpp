@@ -6,6 +6,7 @@
 #include "shell/VypisQString.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -149,6 +150,17 @@ TEST_F(PoharyAStafetyTest, RoundsTheCellAfterEveryPatrol) {
     for (int i = 0; i < 3; ++i)
         pridatHlidku(z, Alfa, Beta, K1, 0.3f);
     EXPECT_EQ(radekOddilu(tabulka(), Alfa).value(1), QStringLiteral("0,6"));
+}
+
+// A damaged file may hold points that are no number; they must not wipe the
+// sum the club has so far.
+TEST_F(PoharyAStafetyTest, PointsThatAreNoNumberCountNothing) {
+    zapocitat(1, {1}, 5);
+    pridatHlidku(z, Alfa, ZnackaJednotlivce, K1, 80);
+    pridatHlidku(z, Alfa, ZnackaJednotlivce, K1, std::numeric_limits<float>::quiet_NaN());
+    pridatHlidku(z, Alfa, ZnackaJednotlivce, K1, std::numeric_limits<float>::infinity());
+    pridatHlidku(z, Alfa, ZnackaJednotlivce, K1, 20);
+    EXPECT_EQ(radekOddilu(tabulka(), Alfa).value(1), QStringLiteral("100"));
 }
 
 TEST_F(PoharyAStafetyTest, OrdersByNameOrByPointsMostFirst) {
