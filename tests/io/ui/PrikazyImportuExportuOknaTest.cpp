@@ -153,3 +153,20 @@ TEST_F(PrikazyImportuExportuOknaTest, CsvExportMatchesTheCommandLineAndRefreshes
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PrikazyImportuExportuOknaTest, Cs2WithoutCategoriesStillOpensItsPatrols) {
+    dialogy.vybratSoubor(zapsat(QStringLiteral("d.cs2"),
+                                {QStringLiteral("Závod"), QString(), QString(), QStringLiteral("0"),
+                                 QString(), QStringLiteral("%"), QStringLiteral("%"),
+                                 QStringLiteral("Bílý;Jan;12;TJ;;;;;K1;200000001")}));
+    spustit("mnuSouborImportCS2");
+    EXPECT_TRUE(zalozky()->isVisible());
+    EXPECT_EQ(data.zavod().PocetKategorii, 0);
+    EXPECT_EQ(data.startovniListina().text(1, Stl::Prijmeni1), QStringLiteral("Bílý"));
+    spustit("mnuZobrazitVysledkovouListinu");
+    EXPECT_EQ(data.vysledkovaListina().text(1, Vsl::Prijmeni1), QStringLiteral("Bílý"));
+}
+
+} // namespace
