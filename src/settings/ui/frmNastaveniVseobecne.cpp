@@ -116,7 +116,8 @@ frmNastaveniVseobecne::frmNastaveniVseobecne(PracovniData& data, Dialogy& /*dial
     hlavni->addWidget(funkcionari);
     hlavni->addWidget(informace);
     hlavni->addLayout(tlacitka);
-    setMinimumWidth(480);
+    // Wide enough for most of a 50-character text in view.
+    setMinimumWidth(600);
 
     nacist();
 }
