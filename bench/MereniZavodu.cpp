@@ -1,0 +1,250 @@
+#include "PlnyZavod.h"
+
+#include "cli/VypisZavodu.h"
+#include "model/NahodnyZdroj.h"
+#include "model/SouborZavodu.h"
+#include "results/KontrolaVysledkoveListiny.h"
+#include "results/PohledyVysledku.h"
+#include "results/SetrideniVysledku.h"
+#include "shell/Dialogy.h"
+#include "shell/PracovniData.h"
+#include "shell/PracovniTabulky.h"
+#include "shell/ui/MrizkaModel.h"
+#include "startlist/KontrolaStartovniListiny.h"
+#include "startlist/RazeniStartovniListiny.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <functional>
+#include <memory>
+#include <random>
+
+// Every step on a full race, each beside its baseline where it has one: the
+// reader and writer against a plain read and write of the same 240,561 bytes.
+
+namespace {
+
+class PevnaNahoda final : public NahodnyZdroj {
+public:
+    double dalsi() override { return static_cast<double>(m_generator() >> 11) * 0x1.0p-53; }
+
+private:
+    std::mt19937_64 m_generator{7};
+};
+
+// The messages of the interleaving go nowhere.
+class TicheDialogy final : public Dialogy {
+public:
+    Odpoved zprava(const QString&, const QString&, Ikona, Tlacitka) override { return Odpoved::Ok; }
+    QString vstup(const QString&, const QString&, const QString&, int) override { return {}; }
+    QString otevritSoubor(const QString&, const QString&, const QString&) override { return {}; }
+    QString ulozitSoubor(const QString&, const QString&, const QString&) override { return {}; }
+};
+
+struct Prostredi {
+    QTemporaryDir slozka;
+    std::unique_ptr<Zavod> zavod = plnyZavod();
+    QString soubor;
+
+    Prostredi() {
+        soubor = QDir(slozka.path()).filePath(QStringLiteral("plny.dat"));
+        if (!ulozitZavod(*zavod, soubor).isEmpty())
+            qFatal("the full race could not be written");
+    }
+};
+
+Prostredi& prostredi() {
+    static Prostredi p;
+    return p;
+}
+
+// Working data holding the full race with both tables filled.
+struct Prace {
+    PevnaNahoda nahoda;
+    PracovniData data{nahoda};
+    Prace() {
+        data.zavod() = *prostredi().zavod;
+        NaplnitTabulky(data);
+    }
+};
+
+void CteniProste(benchmark::State& stav) {
+    for (auto _ : stav) {
+        QFile f(prostredi().soubor);
+        f.open(QIODevice::ReadOnly);
+        benchmark::DoNotOptimize(f.readAll());
+    }
+}
+BENCHMARK(CteniProste);
+
+void CteniZavodu(benchmark::State& stav) {
+    auto zavod = std::make_unique<Zavod>();
+    for (auto _ : stav)
+        benchmark::DoNotOptimize(nacistZavod(prostredi().soubor, *zavod));
+}
+BENCHMARK(CteniZavodu);
+
+void ZapisProsty(benchmark::State& stav) {
+    const QByteArray bajty = zavodNaBajty(*prostredi().zavod);
+    const QString cil = QDir(prostredi().slozka.path()).filePath(QStringLiteral("prosty.dat"));
+    for (auto _ : stav) {
+        QFile f(cil);
+        f.open(QIODevice::WriteOnly);
+        benchmark::DoNotOptimize(f.write(bajty));
+    }
+}
+BENCHMARK(ZapisProsty);
+
+// The save file's commit makes the write safe; this baseline pays that price too.
+void ZapisProstyPresUkladaciSoubor(benchmark::State& stav) {
+    const QByteArray bajty = zavodNaBajty(*prostredi().zavod);
+    const QString cil = QDir(prostredi().slozka.path()).filePath(QStringLiteral("prosty2.dat"));
+    for (auto _ : stav) {
+        QSaveFile f(cil);
+        f.open(QIODevice::WriteOnly);
+        f.write(bajty);
+        benchmark::DoNotOptimize(f.commit());
+    }
+}
+BENCHMARK(ZapisProstyPresUkladaciSoubor);
+
+void ZapisZavodu(benchmark::State& stav) {
+    const QString cil = QDir(prostredi().slozka.path()).filePath(QStringLiteral("zavod.dat"));
+    for (auto _ : stav)
+        benchmark::DoNotOptimize(ulozitZavod(*prostredi().zavod, cil));
+}
+BENCHMARK(ZapisZavodu);
+
+void NaplneniTabulek(benchmark::State& stav) {
+    Prace p;
+    for (auto _ : stav)
+        NaplnitTabulky(p.data);
+}
+BENCHMARK(NaplneniTabulek);
+
+void UlozeniTabulekDoZaznamu(benchmark::State& stav) {
+    Prace p;
+    for (auto _ : stav)
+        UlozitTabulkyDoZaznamu(p.data);
+}
+BENCHMARK(UlozeniTabulekDoZaznamu);
+
+// The complete results view rebuilt while a model shows the table, and every
+// cell read through the model as a view paints it.
+void ObnovaVysledkuPresModel(benchmark::State& stav) {
+    Prace p;
+    MrizkaModel model(p.data.vysledkovaListina());
+    for (auto _ : stav) {
+        zobrazitKompletniVysledky(p.data);
+        for (int r = 0; r < model.rowCount(); ++r)
+            for (int s = 0; s < model.columnCount(); ++s)
+                benchmark::DoNotOptimize(model.data(model.index(r, s)));
+    }
+}
+BENCHMARK(ObnovaVysledkuPresModel);
+
+// Each start-list ordering from the order of the file.
+void RazeniStartovniListiny(benchmark::State& stav, std::function<void(Prace&)> razeni) {
+    Prace p;
+    Mrizka& stl = p.data.startovniListina();
+    const int radku = stl.pocetRadku();
+    QList<QStringList> puvodni;
+    for (int r = 0; r < radku; ++r) {
+        QStringList radek;
+        for (int s = 0; s < stl.pocetSloupcu(); ++s)
+            radek.append(stl.text(r, s));
+        puvodni.append(radek);
+    }
+    for (auto _ : stav) {
+        stav.PauseTiming();
+        for (int r = 1; r < radku; ++r)
+            stl.nastavRadek(r, puvodni[r]);
+        stav.ResumeTiming();
+        razeni(p);
+    }
+}
+void podleSloupce(Prace& p, int sloupec, Mrizka::Razeni razeni) {
+    seraditPodleSloupce(p.data.startovniListina(), sloupec, razeni);
+}
+BENCHMARK_CAPTURE(RazeniStartovniListiny, startovnihoCisla, [](Prace& p) {
+    podleSloupce(p, Stl::StartovniCislo, Mrizka::Razeni::CiselneVzestupne);
+});
+BENCHMARK_CAPTURE(RazeniStartovniListiny, prijmeni1,
+                  [](Prace& p) { podleSloupce(p, Stl::Prijmeni1, Mrizka::Razeni::Vzestupne); });
+BENCHMARK_CAPTURE(RazeniStartovniListiny, jmena1,
+                  [](Prace& p) { podleSloupce(p, Stl::Jmeno1, Mrizka::Razeni::Vzestupne); });
+BENCHMARK_CAPTURE(RazeniStartovniListiny, oddilu1,
+                  [](Prace& p) { podleSloupce(p, Stl::Oddil1, Mrizka::Razeni::Vzestupne); });
+BENCHMARK_CAPTURE(RazeniStartovniListiny, prijmeni2,
+                  [](Prace& p) { podleSloupce(p, Stl::Prijmeni2, Mrizka::Razeni::Vzestupne); });
+BENCHMARK_CAPTURE(RazeniStartovniListiny, jmena2,
+                  [](Prace& p) { podleSloupce(p, Stl::Jmeno2, Mrizka::Razeni::Vzestupne); });
+BENCHMARK_CAPTURE(RazeniStartovniListiny, oddilu2,
+                  [](Prace& p) { podleSloupce(p, Stl::Oddil2, Mrizka::Razeni::Vzestupne); });
+BENCHMARK_CAPTURE(RazeniStartovniListiny, kategorie, [](Prace& p) {
+    SeraditPodleKategorie(p.data.startovniListina(), p.data.zavod());
+});
+BENCHMARK_CAPTURE(RazeniStartovniListiny, casuStartu,
+                  [](Prace& p) { SeraditPodleCasuStartu(p.data.startovniListina()); });
+BENCHMARK_CAPTURE(RazeniStartovniListiny, nahodne,
+                  [](Prace& p) { SetriditNahodne(p.data.startovniListina(), p.nahoda); });
+BENCHMARK_CAPTURE(RazeniStartovniListiny, prolnoutKategorie, [](Prace& p) {
+    TicheDialogy dialogy;
+    ProlnoutKategorie(p.data.startovniListina(), p.data.zavod(), dialogy);
+});
+
+// Ranking from the order of the file each time.
+void Setrideni(benchmark::State& stav) {
+    auto zavod = std::make_unique<Zavod>();
+    for (auto _ : stav) {
+        stav.PauseTiming();
+        *zavod = *prostredi().zavod;
+        stav.ResumeTiming();
+        SetriditVysledkovouListinu(*zavod);
+    }
+}
+BENCHMARK(Setrideni);
+
+void KontrolaStartovni(benchmark::State& stav) {
+    Prace p;
+    for (auto _ : stav)
+        benchmark::DoNotOptimize(KontrolaStartovniListiny(p.data));
+}
+BENCHMARK(KontrolaStartovni);
+
+void KontrolaVysledkova(benchmark::State& stav) {
+    Prace p;
+    for (auto _ : stav)
+        benchmark::DoNotOptimize(KontrolaVysledkoveListiny(p.data));
+}
+BENCHMARK(KontrolaVysledkova);
+
+void JsonVypisu(benchmark::State& stav) {
+    for (auto _ : stav)
+        benchmark::DoNotOptimize(zavodNaJsonText(*prostredi().zavod));
+}
+BENCHMARK(JsonVypisu);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // The script times whole runs of trasomat-cli on the same full race.
+    const QString volba = QStringLiteral("--zapsat-plny-zavod=");
+    for (int i = 1; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        if (argument.startsWith(volba))
+            return ulozitZavod(*plnyZavod(), argument.mid(volba.size())).isEmpty() ? 0 : 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
