@@ -4,6 +4,7 @@
 #include "shell/PracovniData.h"
 
 #include <QCheckBox>
+#include <QHBoxLayout>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -21,11 +22,14 @@ frmTiskOstatni::frmTiskOstatni(PracovniData& data, Tiskarna& tiskarna, QWidget* 
     m_chkPapir = zaskrtavatko(QStringLiteral("chkPapir"), QStringLiteral("tisk na šířku A4"));
 
     obsah()->addWidget(m_optVrchniList);
-    obsah()->addWidget(m_chkPapir);
+    // Indented under the cover sheet, the only print it applies to.
+    auto* papir = new QHBoxLayout;
+    papir->addSpacing(24);
+    papir->addWidget(m_chkPapir);
+    obsah()->addLayout(papir);
     obsah()->addWidget(m_optPoctyOddil);
     obsah()->addWidget(m_optPoctyKategorie);
     obsah()->addWidget(m_optLegendy);
-    m_chkPapir->setContentsMargins(24, 0, 0, 0);
     dokoncitRozvrzeni();
 }
 
