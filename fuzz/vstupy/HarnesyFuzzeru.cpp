@@ -3,6 +3,9 @@
 const QList<HarnesFuzzeru>& harnesyFuzzeru() {
     static const QList<HarnesFuzzeru> harnesy = {
         {"soubor-zavodu", fuzzSouborZavodu},
+        {"import-csv", fuzzImportCsv},
+        {"import-cs2", fuzzImportCs2},
+        {"sumarizace-poharu", fuzzSumarizacePoharu},
     };
     return harnesy;
 }

@@ -18,6 +18,14 @@ using VstupFuzzeru = QString (*)(const uint8_t* data, size_t velikost);
 // back to the same bytes.
 QString fuzzSouborZavodu(const uint8_t* data, size_t velikost);
 
+// The registration imports: a semicolon-separated file and a file of the
+// internet database, each read into a new race that then goes the same way.
+QString fuzzImportCsv(const uint8_t* data, size_t velikost);
+QString fuzzImportCs2(const uint8_t* data, size_t velikost);
+
+// The cup summary over several races, from race files cut out of the input.
+QString fuzzSumarizacePoharu(const uint8_t* data, size_t velikost);
+
 struct HarnesFuzzeru {
     const char* nazev; // the folder name under korpus/ and regrese/
     VstupFuzzeru vstup;

@@ -1,0 +1,83 @@
+#include "VstupyFuzzeru.h"
+
+#include "TicheDialogy.h"
+#include "cli/VypisZavodu.h"
+#include "io/ImportCs2.h"
+#include "io/ImportCsv.h"
+#include "model/NahodnyZdroj.h"
+#include "model/SouborZavodu.h"
+#include "results/SetrideniVysledku.h"
+#include "shell/PracovniData.h"
+#include "shell/PracovniTabulky.h"
+#include "startlist/KontrolaStartovniListiny.h"
+
+#include <QBuffer>
+#include <QSet>
+#include <memory>
+#include <random>
+
+namespace {
+
+class PevnaNahoda final : public NahodnyZdroj {
+public:
+    double dalsi() override { return static_cast<double>(m_generator() >> 11) * 0x1.0p-53; }
+
+private:
+    std::mt19937_64 m_generator{20261213};
+};
+
+using Import = bool (*)(QIODevice&, Zavod&, NahodnyZdroj&, Dialogy&);
+
+// A registration file read into a new race, which then goes through the tables,
+// the start-list check, ranking, the JSON of `vypis` and a save that reads back
+// to the same bytes. A refused file leaves the race as it was.
+QString zkusitImport(Import import, const uint8_t* data, size_t velikost, bool idZNahody) {
+    QByteArray bajty(reinterpret_cast<const char*>(data), static_cast<qsizetype>(velikost));
+    QBuffer vstup(&bajty);
+    vstup.open(QIODevice::ReadOnly);
+
+    PevnaNahoda nahoda;
+    TicheDialogy dialogy;
+    PracovniData prace(nahoda);
+    const QByteArray pred = zavodNaBajty(prace.zavod());
+    if (!import(vstup, prace.zavod(), nahoda, dialogy)) {
+        if (zavodNaBajty(prace.zavod()) != pred)
+            return QStringLiteral("a refused file changed the race");
+        return {};
+    }
+    const Zavod& z = prace.zavod();
+    if (z.PocetHlidek < 0 || z.PocetHlidek > MaxHlidek || z.PocetOddilu < 0 ||
+        z.PocetOddilu > MaxOddilu || z.PocetKategorii < 1 || z.PocetKategorii > MaxKategorii)
+        return QStringLiteral("an imported race has a count out of its range");
+    if (idZNahody) {
+        // IDs drawn by the program are unique and never 0.
+        QSet<int32_t> id;
+        for (int i = 1; i <= z.PocetHlidek; ++i) {
+            const int32_t hodnota = z.Hlidky[i].ID;
+            if (hodnota == 0 || id.contains(hodnota))
+                return QStringLiteral("an imported patrol got ID 0 or a repeated ID");
+            id.insert(hodnota);
+        }
+    }
+
+    NaplnitTabulky(prace);
+    KontrolaStartovniListiny(prace);
+    UlozitTabulkyDoZaznamu(prace);
+    SetriditVysledkovouListinu(prace.zavod());
+    zavodNaJsonText(prace.zavod());
+    const QByteArray ulozeno = zavodNaBajty(prace.zavod());
+    auto znovu = std::make_unique<Zavod>();
+    if (!zavodZBajtu(ulozeno, *znovu) || zavodNaBajty(*znovu) != ulozeno)
+        return QStringLiteral("an imported race read back differently");
+    return {};
+}
+
+} // namespace
+
+QString fuzzImportCsv(const uint8_t* data, size_t velikost) {
+    return zkusitImport(importovatCsv, data, velikost, true);
+}
+
+QString fuzzImportCs2(const uint8_t* data, size_t velikost) {
+    return zkusitImport(importovatCs2, data, velikost, false);
+}
