@@ -3,7 +3,9 @@
 #include "common/SkriptovaneDialogy.h"
 #include "model/SouborZavodu.h"
 #include "results/ZavodVysledku.h"
+#include "shell/Mrizka.h"
 #include "shell/PracovniData.h"
+#include "shell/PracovniTabulky.h"
 #include "shell/ui/Form1.h"
 #include "shell/ui/TabulkaMrizky.h"
 
@@ -52,6 +54,20 @@ protected:
     // Opens the race, shows the results tab at the size under test and puts
     // patrol 1 into the frame for editing.
     void upravitHlidku() {
+        otevritVysledky();
+        kliknoutNaRadek(0);
+        auto* upravit = okno.findChild<QAbstractButton*>(QStringLiteral("cmdVslUpravit"));
+        ASSERT_TRUE(upravit->isEnabled());
+        QTest::mouseClick(upravit, Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    void kliknoutNaRadek(int radek) {
+        auto* tabulka = okno.findChild<TabulkaMrizky*>(QStringLiteral("grdVysledkovaListina"));
+        const QRect bunka = tabulka->visualRect(tabulka->model()->index(radek, 2));
+        QTest::mouseClick(tabulka->viewport(), Qt::LeftButton, Qt::NoModifier, bunka.center());
+        QApplication::processEvents();
+    }
+    void otevritVysledky() {
         const QString cesta = QDir(slozka.path()).filePath(QStringLiteral("dvanact.dat"));
         ASSERT_EQ(ulozitZavod(zavodDvanactiKontrol(), cesta), QString());
         dialogy.vybratSoubor(cesta);
@@ -61,13 +77,6 @@ protected:
         if (GetParam().nejmensi)
             okno.resize(okno.minimumSize());
         okno.findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
-        QApplication::processEvents();
-        auto* tabulka = okno.findChild<TabulkaMrizky*>(QStringLiteral("grdVysledkovaListina"));
-        const QRect radek = tabulka->visualRect(tabulka->model()->index(0, 2));
-        QTest::mouseClick(tabulka->viewport(), Qt::LeftButton, Qt::NoModifier, radek.center());
-        auto* upravit = okno.findChild<QAbstractButton*>(QStringLiteral("cmdVslUpravit"));
-        ASSERT_TRUE(upravit->isEnabled());
-        QTest::mouseClick(upravit, Qt::LeftButton);
         QApplication::processEvents();
     }
     QGroupBox* ramec() { return okno.findChild<QGroupBox*>(QStringLiteral("fraVslFrame1")); }
@@ -116,6 +125,23 @@ TEST_P(VelikostRamceZadani, TabReachesTheLastTimeBoxInView) {
     const QRect vOblasti(sekundy->mapTo(viewport, QPoint(0, 0)), sekundy->size());
     EXPECT_TRUE(viewport->rect().contains(vOblasti))
         << vOblasti.y() << "+" << vOblasti.height() << " in " << viewport->height();
+}
+
+TEST_P(VelikostRamceZadani, FrameWidensForALongerRacerLine) {
+    otevritVysledky();
+    kliknoutNaRadek(0);
+    const int sirka = ramec()->minimumSizeHint().width();
+    // Patrol 2's first racer gets a long surname and club: the frame grows and
+    // its area follows without cutting it.
+    Mrizka& vsl = data.vysledkovaListina();
+    vsl.nastavText(2, Vsl::Prijmeni1, QStringLiteral("Novotná-Králová-Dvořáková"));
+    vsl.nastavText(2, Vsl::Oddil1, QStringLiteral("Sokol Horní Počernice"));
+    kliknoutNaRadek(1);
+    QApplication::processEvents();
+    ASSERT_TRUE(ramec()->title().startsWith(QStringLiteral("Hlídka číslo  2")));
+    ASSERT_GT(ramec()->minimumSizeHint().width(), sirka);
+    EXPECT_GE(ramec()->width(), ramec()->minimumSizeHint().width());
+    EXPECT_GE(posuvnaOblast()->viewport()->width(), ramec()->minimumSizeHint().width());
 }
 
 INSTANTIATE_TEST_SUITE_P(Okno, VelikostRamceZadani,
