@@ -113,6 +113,18 @@ INSTANTIATE_TEST_SUITE_P(
                {QStringLiteral("vrchni-list"), QStringLiteral("--na-sirku")},
                "stranka\t9\t2\t3010\t1900",
                1},
+        Pripad{"pohar_cerveny",
+               {QStringLiteral("pohary"), QStringLiteral("--pohar"), QStringLiteral("2")},
+               "text\t200\t100\tBookman Old Style\t13\tB\tČervený pohár",
+               1},
+        Pripad{"pohary_vsechny",
+               {QStringLiteral("pohary")},
+               "text\t1635\t200\tArial\t9\tBI\tštafeta - mužská",
+               1},
+        Pripad{"priznaky",
+               {QStringLiteral("priznaky")},
+               "text\t200\t100\tBookman Old Style\t13\tB\tBody podle příznaku oddílu",
+               1},
         Pripad{"pocty_oddily",
                {QStringLiteral("pocty-oddily")},
                "text\t1500\t290\tTimes New Roman\t9\t-\t1",
@@ -164,6 +176,8 @@ TEST_F(PrikazTiskuTest, BadArgumentsAreRefused) {
         {QStringLiteral("startovni"), slozka.filePath(QStringLiteral("neni.dat")),
          QStringLiteral("--operace")},
         {QStringLiteral("startovni")},
+        {QStringLiteral("pohary"), soubor, QStringLiteral("--operace"), QStringLiteral("--pohar"),
+         QStringLiteral("5")},
     };
     for (const QStringList& argumenty : pripady) {
         SCOPED_TRACE(argumenty.join(QLatin1Char(' ')).toStdString());
