@@ -58,14 +58,16 @@ public:
 
     // Trailing spaces are the field's padding; the writer puts them back.
     QString text(int sirka) {
-        const QByteArray b = m_zdroj.mid(m_pozice, sirka);
+        // The padding is cut on the bytes (a space is one byte) and the rest is
+        // decoded in place, without a copy: a race holds some 17,000 texts.
+        const char* zacatek = m_zdroj.constData() + m_pozice;
         m_pozice += sirka;
-        QString t = Win1250::dekodovat(b);
-        qsizetype konec = t.size();
-        while (konec > 0 && t[konec - 1] == QLatin1Char(' '))
-            --konec;
-        t.truncate(konec);
-        return t;
+        qsizetype delka = sirka;
+        while (delka > 0 && zacatek[delka - 1] == ' ')
+            --delka;
+        if (delka == 0)
+            return {};
+        return Win1250::dekodovat(QByteArray::fromRawData(zacatek, delka));
     }
     uint8_t bajt() { return static_cast<uint8_t>(m_zdroj[m_pozice++]); }
     int16_t int16() { return cele<int16_t>(); }

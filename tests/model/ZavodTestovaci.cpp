@@ -79,9 +79,12 @@ std::unique_ptr<Zavod> pestryZavod() {
             v = pestryText(s++, Hlidka::SirkaVysledku);
         for (int16_t& zd : h.Zdrzeni)
             zd = pestreCislo(s++);
-        for (double* cas : {&h.PredpokladanyCasStart, &h.CasStart, &h.CasCil, &h.CasNaTrati,
-                            &h.ZdrznyCas, &h.KonecnyCas})
+        for (double* cas :
+             {&h.PredpokladanyCasStart, &h.CasStart, &h.CasCil, &h.CasNaTrati, &h.ZdrznyCas})
             *cas = (s++ % 1000) / 997.0 - 0.25;
+        // A final time is a result only from one second up; the reader counts
+        // anything less as none.
+        h.KonecnyCas = (s++ % 1000 + 1) / 997.0;
         h.TrestneMinuty = pestreCislo(s++);
         h.Body = static_cast<float>(s++ % 2000) / 7.0f;
         h.DodatecnaDiskvalifikace = s++ % 2 == 0;
