@@ -191,6 +191,18 @@ TEST_F(OknaTiskuTest, ResultWindowSwitchesTabsFirstAndRefreshesAfter) {
     EXPECT_EQ(text(d[0], QStringLiteral("Výsledková listina - Mladší žáci"))->y, 30);
 }
 
+TEST_F(OknaTiskuTest, ResultWindowPrintsTheClubFlagTable) {
+    frmTiskVysledkovaListina okno(data, dialogy, tiskarna, {}, {});
+    okno.show();
+    klik(prvek<QRadioButton>(okno, "optPriznak"));
+    QTest::mouseClick(prvek<QPushButton>(okno, "cmdTisk"), Qt::LeftButton);
+    const QList<Dokument> d = dokumenty(tiskarna.zaznam);
+    ASSERT_EQ(d.size(), 1);
+    EXPECT_EQ(d[0].front().radek(), QStringLiteral("stranka\t9\t2\t2100\t3010"));
+    EXPECT_TRUE(text(d[0], QStringLiteral("Body podle příznaku oddílu")));
+    EXPECT_EQ(tiskarna.nazvy, QStringList{QStringLiteral("body-podle-priznaku")});
+}
+
 TEST_F(OknaTiskuTest, OtherPrintsWindowCoverSheetOnLandscape) {
     frmTiskOstatni okno(data, tiskarna);
     okno.show();
