@@ -10,6 +10,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -17,7 +19,7 @@ namespace {
 // object in sorted order, four spaces of indentation): building a QJsonObject of
 // a full race first took most of the command's time.
 
-void pridatText(QByteArray& json, const QString& text) {
+void pridatText(std::string& json, const QString& text) {
     static const char hex[] = "0123456789abcdef";
     json += '"';
     const QByteArray utf8 = text.toUtf8();
@@ -26,7 +28,7 @@ void pridatText(QByteArray& json, const QString& text) {
         return u < 0x20 || u == '"' || u == '\\';
     });
     if (bezZnakuKOdstraneni) {
-        json += utf8;
+        json.append(utf8.constData(), static_cast<size_t>(utf8.size()));
         json += '"';
         return;
     }
@@ -67,8 +69,28 @@ void pridatText(QByteArray& json, const QString& text) {
     json += '"';
 }
 
-QByteArray odsazeni(int uroven) {
-    return QByteArray(4 * uroven, ' ');
+std::string odsazeni(int uroven) {
+    return std::string(static_cast<size_t>(4 * uroven), ' ');
+}
+
+// A time as casNaText writes it, H:MM:SS with unpadded hours, without going
+// through QString: a full race has 3,000 of them.
+void pridatCas(std::string& json, double cas) {
+    long long sekundy = casNaSekundy(cas);
+    json += '"';
+    if (sekundy < 0) {
+        json += '-';
+        sekundy = -sekundy;
+    }
+    json += std::to_string(sekundy / 3600);
+    const auto dveCislice = [&json](long long hodnota) {
+        json += ':';
+        json += static_cast<char>('0' + hodnota / 10);
+        json += static_cast<char>('0' + hodnota % 10);
+    };
+    dveCislice(sekundy / 60 % 60);
+    dveCislice(sekundy % 60);
+    json += '"';
 }
 
 // One object or array at nesting level `uroven`: its members are written as they
@@ -80,50 +102,54 @@ public:
     int urovenClenu() const { return m_uroven + 1; }
 
     void text(const char* klic, const QString& hodnota) {
-        QByteArray v;
+        std::string v;
         pridatText(v, hodnota.trimmed());
         pridat(klic, std::move(v));
     }
-    void cele(const char* klic, long long hodnota) { pridat(klic, QByteArray::number(hodnota)); }
+    void cele(const char* klic, long long hodnota) { pridat(klic, std::to_string(hodnota)); }
     void desetinne(const char* klic, double hodnota) {
-        pridat(klic, std::isfinite(hodnota)
-                         ? QByteArray::number(hodnota, 'g', QLocale::FloatingPointShortest)
-                         : QByteArrayLiteral("null"));
+        pridat(klic,
+               std::isfinite(hodnota)
+                   ? QByteArray::number(hodnota, 'g', QLocale::FloatingPointShortest).toStdString()
+                   : std::string("null"));
     }
-    void logicka(const char* klic, bool hodnota) {
-        pridat(klic, hodnota ? QByteArrayLiteral("true") : QByteArrayLiteral("false"));
+    void logicka(const char* klic, bool hodnota) { pridat(klic, hodnota ? "true" : "false"); }
+    void cas(const char* klic, double hodnota) {
+        std::string v;
+        pridatCas(v, hodnota);
+        pridat(klic, std::move(v));
     }
-    void cas(const char* klic, double hodnota) { text(klic, casNaText(hodnota)); }
     // An object or array already written at level urovenClenu().
-    void hodnota(const char* klic, QByteArray json) { pridat(klic, std::move(json)); }
+    void hodnota(const char* klic, std::string json) { pridat(klic, std::move(json)); }
 
-    QByteArray objekt() {
+    std::string objekt() {
         std::sort(m_cleny.begin(), m_cleny.end(),
                   [](const Clen& a, const Clen& b) { return std::strcmp(a.klic, b.klic) < 0; });
         return uzavrit('{', '}', true);
     }
-    QByteArray pole() { return uzavrit('[', ']', false); }
+    std::string pole() { return uzavrit('[', ']', false); }
 
 private:
     struct Clen {
         const char* klic;
-        QByteArray hodnota;
+        std::string hodnota;
     };
 
-    void pridat(const char* klic, QByteArray hodnota) {
-        m_cleny.append({klic, std::move(hodnota)});
+    void pridat(const char* klic, std::string hodnota) {
+        m_cleny.push_back({klic, std::move(hodnota)});
     }
 
-    QByteArray uzavrit(char zacatek, char konec, bool sKlici) const {
-        qsizetype delka = 4 * (m_uroven + 2) + 4;
+    std::string uzavrit(char zacatek, char konec, bool sKlici) const {
+        size_t delka = 4 * static_cast<size_t>(m_uroven + 2) + 4;
         for (const Clen& c : m_cleny)
-            delka += c.hodnota.size() + 4 * (m_uroven + 1) + (c.klic ? std::strlen(c.klic) : 0) + 6;
-        QByteArray json;
+            delka += c.hodnota.size() + 4 * static_cast<size_t>(m_uroven + 1) +
+                     (c.klic ? std::strlen(c.klic) : 0) + 6;
+        std::string json;
         json.reserve(delka);
         json += zacatek;
         json += '\n';
-        const QByteArray vnitrni = odsazeni(m_uroven + 1);
-        for (qsizetype i = 0; i < m_cleny.size(); ++i) {
+        const std::string vnitrni = odsazeni(m_uroven + 1);
+        for (size_t i = 0; i < m_cleny.size(); ++i) {
             json += vnitrni;
             if (sKlici) {
                 json += '"';
@@ -139,17 +165,17 @@ private:
     }
 
     int m_uroven;
-    QList<Clen> m_cleny;
+    std::vector<Clen> m_cleny;
 };
 
-template <int N> QByteArray logickePole(const PoleOdJedne<bool, N>& pole, int uroven) {
+template <int N> std::string logickePole(const PoleOdJedne<bool, N>& pole, int uroven) {
     ClenyJson a(uroven);
     for (bool b : pole)
         a.logicka(nullptr, b);
     return a.pole();
 }
 
-QByteArray informace(const InformaceOZavodu& i, int uroven) {
+std::string informace(const InformaceOZavodu& i, int uroven) {
     ClenyJson o(uroven);
     o.text("ReditelZavodu", i.ReditelZavodu);
     o.text("HlavniRozhodci", i.HlavniRozhodci);
@@ -164,7 +190,7 @@ QByteArray informace(const InformaceOZavodu& i, int uroven) {
     return o.objekt();
 }
 
-QByteArray kategorie(const Kategorie& k, int uroven) {
+std::string kategorie(const Kategorie& k, int uroven) {
     ClenyJson o(uroven);
     o.text("NazevKategorie", k.NazevKategorie);
     o.text("ZkratkaKategorie", k.ZkratkaKategorie);
@@ -174,7 +200,7 @@ QByteArray kategorie(const Kategorie& k, int uroven) {
     return o.objekt();
 }
 
-QByteArray disciplina(const Disciplina& d, int uroven) {
+std::string disciplina(const Disciplina& d, int uroven) {
     ClenyJson o(uroven);
     o.text("NazevKontroly", d.NazevKontroly);
     o.text("ZkratkaKontroly", d.ZkratkaKontroly);
@@ -183,14 +209,14 @@ QByteArray disciplina(const Disciplina& d, int uroven) {
     return o.objekt();
 }
 
-QByteArray pohar(const NastaveniPoharu& p, int uroven) {
+std::string pohar(const NastaveniPoharu& p, int uroven) {
     ClenyJson o(uroven);
     o.cele("MaxHlidek", p.MaxHlidek);
     o.hodnota("ZapocitatKategorii", logickePole(p.ZapocitatKategorii, o.urovenClenu()));
     return o.objekt();
 }
 
-QByteArray hlidka(const Hlidka& h, int uroven) {
+std::string hlidka(const Hlidka& h, int uroven) {
     ClenyJson o(uroven);
     o.cele("Umisteni", h.Umisteni);
     o.cele("StartovniCislo", h.StartovniCislo);
@@ -284,5 +310,5 @@ QByteArray zavodNaJsonText(const Zavod& zavod) {
     for (int k = 1; k <= pocet(zavod.PocetHlidek, MaxHlidek); ++k)
         hlidky.hodnota(nullptr, hlidka(zavod.Hlidky[k], hlidky.urovenClenu()));
     o.hodnota("Hlidky", hlidky.pole());
-    return o.objekt() + '\n';
+    return QByteArray::fromStdString(o.objekt() + '\n');
 }

@@ -1,5 +1,7 @@
 #include "cli/VypisZavodu.h"
 
+#include "model/Cas.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -46,6 +48,37 @@ TEST(VypisZavoduText, IsWhatAJsonWriterWritesFromTheSameObject) {
     EXPECT_EQ(text, QJsonDocument(zavodNaJson(*z)).toJson(QJsonDocument::Indented));
     EXPECT_TRUE(text.contains("\"Body\": 87.3,"));
     EXPECT_TRUE(text.contains("\"Body\": null,"));
+}
+
+// Times are formatted for the JSON without QString; they must read as casNaText
+// has them, rounding, signs and what a damaged file holds included.
+TEST(VypisZavoduText, TimesReadAsEverywhereElse) {
+    const double casy[] = {0.0,
+                           1.0 / 86400,
+                           0.49 / 86400,
+                           0.5 / 86400,
+                           -0.5 / 86400,
+                           -600.0 / 86400,
+                           (10 * 3600 + 59 * 60 + 59.6) / 86400,
+                           99.5,
+                           -1e300,
+                           std::numeric_limits<double>::infinity(),
+                           std::numeric_limits<double>::quiet_NaN(),
+                           std::numeric_limits<double>::denorm_min()};
+    auto z = std::make_unique<Zavod>();
+    z->PocetHlidek = static_cast<int16_t>(std::size(casy));
+    for (int i = 1; i <= z->PocetHlidek; ++i) {
+        z->Hlidky[i].CasCil = casy[i - 1];
+        z->Hlidky[i].ZdrznyCas = -casy[i - 1];
+    }
+    const QJsonArray hlidky =
+        QJsonDocument::fromJson(zavodNaJsonText(*z)).object()[QStringLiteral("Hlidky")].toArray();
+    ASSERT_EQ(hlidky.size(), z->PocetHlidek);
+    for (int i = 1; i <= z->PocetHlidek; ++i) {
+        EXPECT_EQ(hlidky[i - 1][QStringLiteral("CasCil")].toString(), casNaText(casy[i - 1])) << i;
+        EXPECT_EQ(hlidky[i - 1][QStringLiteral("ZdrznyCas")].toString(), casNaText(-casy[i - 1]))
+            << i;
+    }
 }
 
 } // namespace
