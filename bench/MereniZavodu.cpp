@@ -1,8 +1,15 @@
 #include "PlnyZavod.h"
 
 #include "cli/VypisZavodu.h"
+#include "cups/PoharyAStafety.h"
+#include "cups/PriznakOddilu.h"
+#include "io/ExportCsv.h"
+#include "io/ExportHtm.h"
+#include "io/PodkladyExportu.h"
 #include "model/NahodnyZdroj.h"
 #include "model/SouborZavodu.h"
+#include "print/TiskStartovniListiny.h"
+#include "print/ZaznamTisku.h"
 #include "results/KontrolaVysledkoveListiny.h"
 #include "results/PohledyVysledku.h"
 #include "results/SetrideniVysledku.h"
@@ -228,6 +235,60 @@ void JsonVypisu(benchmark::State& stav) {
         benchmark::DoNotOptimize(zavodNaJsonText(*prostredi().zavod));
 }
 BENCHMARK(JsonVypisu);
+
+// The cups and relays and the club flags on a ranked race, as their windows
+// evaluate them.
+void PoharyAStafety(benchmark::State& stav) {
+    auto zavod = std::make_unique<Zavod>(*prostredi().zavod);
+    SetriditVysledkovouListinu(*zavod);
+    for (auto _ : stav)
+        benchmark::DoNotOptimize(PoharyAStafetySetridenehoZavodu(*zavod));
+}
+BENCHMARK(PoharyAStafety);
+
+void PriznakyOddilu(benchmark::State& stav) {
+    auto zavod = std::make_unique<Zavod>(*prostredi().zavod);
+    SetriditVysledkovouListinu(*zavod);
+    for (auto _ : stav)
+        benchmark::DoNotOptimize(PriznakyOddiluSetridenehoZavodu(*zavod));
+}
+BENCHMARK(PriznakyOddilu);
+
+// Both exports from what they share (ranking, cups, flags) prepared once.
+void ExportHtm(benchmark::State& stav) {
+    auto zavod = std::make_unique<Zavod>(*prostredi().zavod);
+    const PodkladyExportu podklady = pripravitPodkladyExportu(*zavod);
+    for (auto _ : stav)
+        benchmark::DoNotOptimize(radkyVysledkuHtm(podklady));
+}
+BENCHMARK(ExportHtm);
+
+void ExportCsv(benchmark::State& stav) {
+    auto zavod = std::make_unique<Zavod>(*prostredi().zavod);
+    const PodkladyExportu podklady = pripravitPodkladyExportu(*zavod);
+    for (auto _ : stav)
+        benchmark::DoNotOptimize(radkyKompletnihoPole(podklady));
+}
+BENCHMARK(ExportCsv);
+
+// The whole start list (37 patrols a page) on the recording device; the counter
+// gives the time of one page.
+void TiskStartovniListinyNaZaznam(benchmark::State& stav) {
+    Prace p;
+    int stranek = 0;
+    for (auto _ : stav) {
+        ZaznamTisku zaznam;
+        TiskStartovniListiny(zaznam, p.data.startovniListina(), p.data.zavod());
+        stranek = 0;
+        for (const auto& o : zaznam.operace())
+            stranek += o.druh == ZaznamTisku::Operace::Druh::Stranka;
+    }
+    stav.counters["stranek"] = stranek;
+    stav.counters["stranka"] =
+        benchmark::Counter(static_cast<double>(stav.iterations()) * std::max(stranek, 1),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(TiskStartovniListinyNaZaznam);
 
 } // namespace
 
