@@ -267,13 +267,23 @@ TEST_F(ZadaniVysledkuTest, TheSummaryIsShownBeforeTheResultIsStored) {
     // Enter in the finish minutes before their leaving rule ran.
     v.cil = {QStringLiteral("11"), QStringLiteral("75"), QStringLiteral("00")};
     QString radekPriSouhrnu;
-    ASSERT_TRUE(zadani.potvrdit(v, [&](const VysledekHlidky& vysledek) {
+    const auto zobrazit = [&](const VysledekHlidky& vysledek) {
         radekPriSouhrnu = vsl().text(1, Vsl::KonecnyCas);
         souhrny.append(vysledek);
-    }));
+    };
+    // The corrected minutes are shown first: nothing is computed or stored.
+    EXPECT_FALSE(zadani.potvrdit(v, zobrazit));
     EXPECT_EQ(dialogy.zpravy(),
               QStringList{QStringLiteral("Maximální hodnota tohoto pole je 59.")});
     EXPECT_EQ(v.cil.minuty, QStringLiteral("59"));
+    EXPECT_EQ(zadani.opravenePole(), (PolohaPoleVysledku{PolohaPoleVysledku::Cast::Cil, 1}));
+    EXPECT_TRUE(souhrny.isEmpty());
+    EXPECT_EQ(zadani.rezim(), RezimVysledku::Upravy);
+
+    // Confirmed again as corrected.
+    ASSERT_TRUE(zadani.potvrdit(v, zobrazit));
+    EXPECT_EQ(zadani.opravenePole(), std::nullopt);
+    EXPECT_EQ(dialogy.zpravy().size(), 1);
     EXPECT_EQ(radekPriSouhrnu, QStringLiteral("0:00:00"));
     ASSERT_EQ(souhrny.size(), 1);
     EXPECT_EQ(casNaText(souhrny.first().CasCil), QStringLiteral("11:59:00"));
