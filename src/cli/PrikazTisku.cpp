@@ -1,5 +1,6 @@
 #include "cli/PrikazTisku.h"
 
+#include "cli/DialogyNaChybovyVystup.h"
 #include "model/NahodnyZdroj.h"
 #include "model/OpakovanaId.h"
 #include "model/SouborZavodu.h"
@@ -22,24 +23,6 @@ namespace {
 
 constexpr int Uspech = 0;
 constexpr int Odmitnuti = 1;
-
-// The messages of the print windows, on the error stream; every question is
-// answered with OK at once.
-class DialogyNaChybovyVystup final : public Dialogy {
-public:
-    explicit DialogyNaChybovyVystup(QTextStream& chyby) : m_chyby(chyby) {}
-
-    Odpoved zprava(const QString& text, const QString& titulek, Ikona, Tlacitka) override {
-        m_chyby << titulek << ": " << text << '\n';
-        return Odpoved::Ok;
-    }
-    QString vstup(const QString&, const QString&, const QString&, int) override { return {}; }
-    QString otevritSoubor(const QString&, const QString&, const QString&) override { return {}; }
-    QString ulozitSoubor(const QString&, const QString&, const QString&) override { return {}; }
-
-private:
-    QTextStream& m_chyby;
-};
 
 // Which options each print takes; the ones with a value are marked.
 struct Volba {
@@ -310,7 +293,7 @@ int prikazTisku(const QStringList& argumenty, QTextStream& vystup, QTextStream& 
     if (otevreny.precislovanychHlidek > 0)
         chyby << zpravaOPrecislovani(otevreny.precislovanychHlidek) << '\n';
     NaplnitTabulky(data);
-    DialogyNaChybovyVystup dialogy(chyby);
+    DialogyNaChybovyVystup dialogy(chyby, DialogyNaChybovyVystup::Titulek::Vypsat);
 
     if (zadani->operace) {
         ZaznamTisku zaznam;

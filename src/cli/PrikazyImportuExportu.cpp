@@ -1,5 +1,6 @@
 #include "cli/PrikazyImportuExportu.h"
 
+#include "cli/DialogyNaChybovyVystup.h"
 #include "io/PrikazyExportu.h"
 #include "io/PrikazyImportu.h"
 #include "model/NahodnyZdroj.h"
@@ -13,28 +14,11 @@ namespace {
 constexpr int Uspech = 0;
 constexpr int Odmitnuti = 1;
 
-// The import's messages, each on the error stream; nothing is asked.
-class ZpravyNaChybovyVystup final : public Dialogy {
-public:
-    explicit ZpravyNaChybovyVystup(QTextStream& chyby) : m_chyby(chyby) {}
-
-    Odpoved zprava(const QString& text, const QString&, Ikona, Tlacitka) override {
-        m_chyby << text << '\n';
-        return Odpoved::Ok;
-    }
-    QString vstup(const QString&, const QString&, const QString&, int) override { return {}; }
-    QString otevritSoubor(const QString&, const QString&, const QString&) override { return {}; }
-    QString ulozitSoubor(const QString&, const QString&, const QString&) override { return {}; }
-
-private:
-    QTextStream& m_chyby;
-};
-
 int importovat(FormatImportu format, const QString& vstup, const QString& vystup,
                QTextStream& chyby) {
     SystemovyNahodnyZdroj nahoda;
     PracovniData data(nahoda);
-    ZpravyNaChybovyVystup dialogy(chyby);
+    DialogyNaChybovyVystup dialogy(chyby, DialogyNaChybovyVystup::Titulek::Vynechat);
     if (!importovatSoubor(format, vstup, data, dialogy, vystup))
         return Odmitnuti;
     // Saving takes the records from the tables, as it does in the window.
