@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 
 // Every input that once found a fault (regrese/) and every seed (korpus/) goes
@@ -17,6 +18,11 @@ struct VstupZeSlozky {
     QString cesta;
     VstupFuzzeru vstup;
 };
+
+// Test lists show the case, not its bytes.
+void PrintTo(const VstupZeSlozky& p, std::ostream* os) {
+    *os << p.cesta.toStdString();
+}
 
 QList<VstupZeSlozky> vsechnyVstupy() {
     QList<VstupZeSlozky> vstupy;

@@ -5,6 +5,7 @@
 #include "shell/VypisQString.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -17,6 +18,11 @@ struct PripadBodu {
     const char* referencni;
     float body;
 };
+
+// Test lists show the case, not its bytes.
+void PrintTo(const PripadBodu& p, std::ostream* os) {
+    *os << p.konecny << " / " << p.referencni;
+}
 
 class BodyZaCas : public testing::TestWithParam<PripadBodu> {};
 
@@ -53,6 +59,11 @@ struct PripadUdeleni {
     bool diskvalifikace;
     float ocekavane;
 };
+
+// Test lists show the case, not its bytes.
+void PrintTo(const PripadUdeleni& p, std::ostream* os) {
+    *os << p.popis;
+}
 
 class UdelitBody : public testing::TestWithParam<PripadUdeleni> {};
 
@@ -92,6 +103,11 @@ struct PripadTridy {
     float body;
     const char* trida;
 };
+
+// Test lists show the case, not its bytes.
+void PrintTo(const PripadTridy& p, std::ostream* os) {
+    *os << "stupeň " << p.stupen << ", body " << p.body;
+}
 
 class TridaZaBody : public testing::TestWithParam<PripadTridy> {};
 

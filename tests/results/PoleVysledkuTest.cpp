@@ -6,6 +6,7 @@
 #include "startlist/OpusteniPoleZadani.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -105,6 +106,11 @@ struct PripadOpravy {
     const char* po;
     bool opraveno;
 };
+
+// Test lists show the case, not its bytes.
+void PrintTo(const PripadOpravy& p, std::ostream* os) {
+    *os << '"' << p.pred << "\" -> \"" << p.po << '"';
+}
 
 class HodnotaOpravena : public ::testing::TestWithParam<PripadOpravy> {};
 

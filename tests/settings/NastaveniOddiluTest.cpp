@@ -8,6 +8,7 @@
 #include "shell/VypisQString.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -25,6 +26,11 @@ struct ZnakOddilu {
     char32_t znak;
     bool povolen;
 };
+
+// Test lists show the case, not its bytes.
+void PrintTo(const ZnakOddilu& p, std::ostream* os) {
+    *os << "U+" << std::hex << static_cast<unsigned>(p.znak);
+}
 
 class PovolenZnakOddilu : public ::testing::TestWithParam<ZnakOddilu> {};
 
@@ -169,6 +175,11 @@ struct PripadPridani {
     QStringList seznam; // the list afterwards
 };
 
+// Test lists show the case, not its bytes.
+void PrintTo(const PripadPridani& p, std::ostream* os) {
+    *os << '"' << p.text << '"';
+}
+
 class PridaniOddilu : public NastaveniOddiluTest,
                       public ::testing::WithParamInterface<PripadPridani> {};
 
@@ -244,6 +255,11 @@ struct PripadUpravy {
     const char* text;
     QStringList zpravy;
 };
+
+// Test lists show the case, not its bytes.
+void PrintTo(const PripadUpravy& p, std::ostream* os) {
+    *os << (p.vybrany ? p.vybrany : "(nic)") << " -> \"" << p.text << '"';
+}
 
 class UpravaOddiluOdmitnuta : public NastaveniOddiluTest,
                               public ::testing::WithParamInterface<PripadUpravy> {};
@@ -330,6 +346,11 @@ struct PripadMazani {
     const char* vybrany;
     QStringList zpravy;
 };
+
+// Test lists show the case, not its bytes.
+void PrintTo(const PripadMazani& p, std::ostream* os) {
+    *os << (p.vybrany ? p.vybrany : "(nic)");
+}
 
 class MazaniOddiluOdmitnuto : public NastaveniOddiluTest,
                               public ::testing::WithParamInterface<PripadMazani> {};

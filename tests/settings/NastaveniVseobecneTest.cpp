@@ -3,6 +3,7 @@
 #include "shell/VypisQString.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -45,6 +46,11 @@ struct PripadStupne {
     int vybrany;
     int vysledny;
 };
+
+// Test lists show the case, not its bytes.
+void PrintTo(const PripadStupne& p, std::ostream* os) {
+    *os << "uložený " << p.ulozeny << ", vybraný " << p.vybrany;
+}
 
 class StupenZavodu : public ::testing::TestWithParam<PripadStupne> {};
 

@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -41,6 +42,11 @@ struct PripadOtazky {
     std::function<void(QWidget*)> krok;
     Dialogy::Odpoved ocekavana;
 };
+
+// Test lists show the case, not its bytes.
+void PrintTo(const PripadOtazky& p, std::ostream* os) {
+    *os << p.nazev;
+}
 
 class QtDialogyOtazka : public ::testing::TestWithParam<PripadOtazky> {};
 
