@@ -60,7 +60,9 @@ bool importovatCs2(QIODevice& vstup, Zavod& zavod, NahodnyZdroj& nahoda, Dialogy
         dialogy.upozorneni(QStringLiteral("Maximální počet věkových kategorií je 40."));
         dobry = false;
     } else {
-        dobry = sestyJeOddelovac && oddelovacu == 2;
+        // The second "%" must close the category list: one before line 6 would
+        // leave a negative number of categories.
+        dobry = sestyJeOddelovac && oddelovacu == 2 && d > RadekPrvnihoOddelovace;
     }
     if (!dobry) {
         dialogy.upozorneni(ZpravaChybnyTvarSouboru);

@@ -159,6 +159,10 @@ TEST_F(ImportCs2Test, FilesOfAnotherShapeAreRefusedAndTheRaceStays) {
         {"three %",
          hlavicka() + kategorie(2) + QStringList{Procento, radekHlidky(200000000), Procento}},
         {"short file", QStringList{QStringLiteral("a"), Procento}},
+        // Two "%" lines, yet the second stands before line 6.
+        {"% on line 2 and 6", QStringList{QStringLiteral("a"), Procento, QStringLiteral("c"),
+                                          QStringLiteral("0"), QStringLiteral("d"), Procento} +
+                                  QStringList{radekHlidky(200000000)}},
         {"empty file", QStringList{}},
     };
     for (const auto& [popis, radky] : pripady) {
