@@ -31,10 +31,10 @@ plny=$(mktemp -d)
 trap 'rm -rf "$plny"' EXIT
 build-bench/bench/trasomat_bench --zapsat-plny-zavod="$plny/plny.dat" >/dev/null
 cpu() {
-    local start konec
-    start=$(awk '{print $14 + $15 + $16 + $17}' /proc/$$/stat)
+    local ja=$BASHPID start konec
+    start=$(awk '{print $14 + $15 + $16 + $17}' "/proc/$ja/stat")
     for _ in $(seq 20); do "$@" >/dev/null 2>&1; done
-    konec=$(awk '{print $14 + $15 + $16 + $17}' /proc/$$/stat)
+    konec=$(awk '{print $14 + $15 + $16 + $17}' "/proc/$ja/stat")
     echo "$(( (konec - start) * 1000 / $(getconf CLK_TCK) / 20 )) ms"
 }
 echo "  --help:          $(cpu build-bench/src/cli/trasomat-cli --help)"
