@@ -1,6 +1,7 @@
 #include "cli/PrikazTisku.h"
 
 #include "cli/DialogyNaChybovyVystup.h"
+#include "cli/OtevreniZavodu.h"
 #include "model/NahodnyZdroj.h"
 #include "model/OpakovanaId.h"
 #include "model/SouborZavodu.h"
@@ -285,13 +286,8 @@ int prikazTisku(const QStringList& argumenty, QTextStream& vystup, QTextStream& 
     SystemovyNahodnyZdroj nahoda;
     PracovniData data(nahoda);
     // Opened as the window opens a race: repeated patrol IDs are re-drawn.
-    const OtevrenyZavod otevreny = otevritZavod(zadani->soubor, data.zavod(), nahoda);
-    if (!otevreny.chyba.isEmpty()) {
-        chyby << otevreny.chyba << '\n';
+    if (!otevritZavodCli(zadani->soubor, data.zavod(), nahoda, chyby))
         return Odmitnuti;
-    }
-    if (otevreny.precislovanychHlidek > 0)
-        chyby << zpravaOPrecislovani(otevreny.precislovanychHlidek) << '\n';
     NaplnitTabulky(data);
     DialogyNaChybovyVystup dialogy(chyby, DialogyNaChybovyVystup::Titulek::Vypsat);
 

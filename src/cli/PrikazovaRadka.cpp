@@ -1,5 +1,6 @@
 #include "cli/PrikazovaRadka.h"
 
+#include "cli/OtevreniZavodu.h"
 #include "cli/PrikazTisku.h"
 #include "cli/PrikazyImportuExportu.h"
 #include "cli/PrikazyPoharu.h"
@@ -25,19 +26,6 @@ namespace {
 constexpr int Uspech = 0;
 constexpr int Odmitnuti = 1;
 
-// Reads a race file as opening it in the window does; what the window would show
-// goes to the error stream.
-bool nacist(const QString& cesta, Zavod& zavod, NahodnyZdroj& nahoda, QTextStream& chyby) {
-    const OtevrenyZavod otevreny = otevritZavod(cesta, zavod, nahoda);
-    if (!otevreny.chyba.isEmpty()) {
-        chyby << otevreny.chyba << '\n';
-        return false;
-    }
-    if (otevreny.precislovanychHlidek > 0)
-        chyby << zpravaOPrecislovani(otevreny.precislovanychHlidek) << '\n';
-    return true;
-}
-
 int novy(const QString& cesta, QTextStream& chyby) {
     auto zavod = std::make_unique<Zavod>();
     SystemovyNahodnyZdroj nahoda;
@@ -53,7 +41,7 @@ int novy(const QString& cesta, QTextStream& chyby) {
 int vypis(const QString& cesta, QTextStream& vystup, QTextStream& chyby) {
     auto zavod = std::make_unique<Zavod>();
     SystemovyNahodnyZdroj nahoda;
-    if (!nacist(cesta, *zavod, nahoda, chyby))
+    if (!otevritZavodCli(cesta, *zavod, nahoda, chyby))
         return Odmitnuti;
     vystup << QString::fromUtf8(zavodNaJsonText(*zavod));
     return Uspech;
@@ -69,7 +57,7 @@ int vypsatKontrolu(const QString& cesta, QStringList (*kontrola)(PracovniData&),
                    QTextStream& vystup, QTextStream& chyby) {
     SystemovyNahodnyZdroj nahoda;
     PracovniData data(nahoda);
-    if (!nacist(cesta, data.zavod(), nahoda, chyby))
+    if (!otevritZavodCli(cesta, data.zavod(), nahoda, chyby))
         return Odmitnuti;
     NaplnitTabulky(data);
     for (const QString& radek : kontrola(data))
@@ -80,7 +68,7 @@ int vypsatKontrolu(const QString& cesta, QStringList (*kontrola)(PracovniData&),
 int setridit(const QString& vstup, const QString& vystupniSoubor, QTextStream& chyby) {
     auto zavod = std::make_unique<Zavod>();
     SystemovyNahodnyZdroj nahoda;
-    if (!nacist(vstup, *zavod, nahoda, chyby))
+    if (!otevritZavodCli(vstup, *zavod, nahoda, chyby))
         return Odmitnuti;
     SetriditVysledkovouListinu(*zavod);
     const QString chybaZapisu = ulozitZavod(*zavod, vystupniSoubor);

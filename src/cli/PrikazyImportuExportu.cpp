@@ -1,6 +1,7 @@
 #include "cli/PrikazyImportuExportu.h"
 
 #include "cli/DialogyNaChybovyVystup.h"
+#include "cli/OtevreniZavodu.h"
 #include "io/PrikazyExportu.h"
 #include "io/PrikazyImportu.h"
 #include "model/NahodnyZdroj.h"
@@ -35,11 +36,8 @@ int exportovat(const QString& vstup, const QString& vystup, bool zTabulek,
                QString (*zapsat)(Zavod&, const QString&), QTextStream& chyby) {
     SystemovyNahodnyZdroj nahoda;
     PracovniData data(nahoda);
-    const QString chyba = nacistZavod(vstup, data.zavod());
-    if (!chyba.isEmpty()) {
-        chyby << chyba << '\n';
+    if (!otevritZavodCli(vstup, data.zavod(), nahoda, chyby))
         return Odmitnuti;
-    }
     NaplnitTabulky(data);
     // The results page is made from the results tab, whose opening first takes
     // the records from the tables.

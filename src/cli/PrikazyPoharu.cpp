@@ -1,8 +1,10 @@
 #include "cli/PrikazyPoharu.h"
 
+#include "cli/OtevreniZavodu.h"
 #include "cups/PoharyAStafety.h"
 #include "cups/PriznakOddilu.h"
 #include "cups/SumarizacePoharu.h"
+#include "model/NahodnyZdroj.h"
 #include "model/SouborZavodu.h"
 #include "model/Zavod.h"
 
@@ -33,11 +35,9 @@ int vypsatTabulkuZavodu(const char* nazev, const QStringList& argumenty, Vyhodno
         return Odmitnuti;
     }
     auto zavod = std::make_unique<Zavod>();
-    const QString chyba = nacistZavod(argumenty[0], *zavod);
-    if (!chyba.isEmpty()) {
-        chyby << chyba << '\n';
+    SystemovyNahodnyZdroj nahoda;
+    if (!otevritZavodCli(argumenty[0], *zavod, nahoda, chyby))
         return Odmitnuti;
-    }
     vypsatTabulku(tabulka(*zavod), vystup);
     return Uspech;
 }
