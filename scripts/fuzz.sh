@@ -22,16 +22,8 @@ if [ ! -f "fuzz/harnesy/$nazev.cpp" ]; then
     exit 1
 fi
 
-packages=(cmake ninja-build clang libfuzzer-14-dev qt6-base-dev libgtest-dev)
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    if [ "$(id -u)" -ne 0 ]; then SUDO=sudo; else SUDO=; fi
-    $SUDO apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}"
-fi
+source scripts/balicky.sh
+nainstalovat_chybejici "${ZAKLADNI_BALICKY[@]}" clang libfuzzer-14-dev
 
 CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DTRASOMAT_FUZZ=ON -DTRASOMAT_TESTS=OFF \

@@ -1,0 +1,18 @@
+# Sourced by the build scripts: the Debian packages a build of Trasomat needs,
+# and the install of those that are missing (apt-get, as root or through sudo).
+
+ZAKLADNI_BALICKY=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
+                  libx11-dev libgtest-dev fonts-liberation fonts-urw-base35 fontconfig)
+
+nainstalovat_chybejici() {
+    local chybi=()
+    local p
+    for p in "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || chybi+=("$p")
+    done
+    [ ${#chybi[@]} -gt 0 ] || return 0
+    local sudo=
+    [ "$(id -u)" -eq 0 ] || sudo=sudo
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${chybi[@]}"
+}
