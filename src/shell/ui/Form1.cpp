@@ -38,7 +38,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -512,10 +511,14 @@ void Form1::obnovitSeznamy(VyberPoObnoveni oddily, VyberPoObnoveni kategorie) {
     m_stranaVysledkova->obnovitPoNastaveni();
 }
 
+void Form1::obnovitPohledVysledku() {
+    m_stranaVysledkova->ramecPohledu()->zobrazitVybranyPohled();
+}
+
 void Form1::setriditVysledky() {
     PresypaciHodiny hodiny;
     SetriditVysledkovouListinu(m_data.zavod());
-    m_stranaVysledkova->ramecPohledu()->zobrazitVybranyPohled();
+    obnovitPohledVysledku();
 }
 
 void Form1::propojitPrikazy() {
@@ -547,7 +550,7 @@ void Form1::propojitPrikazy() {
         {
             PresypaciHodiny hodiny;
             vysledek = export_(m_data.zavod(), m_prikazy.slozkaDat());
-            m_stranaVysledkova->ramecPohledu()->zobrazitVybranyPohled();
+            obnovitPohledVysledku();
         }
         m_dialogy.upozorneni(vysledek.zprava);
     };
@@ -635,15 +638,14 @@ void Form1::propojitPrikazy() {
     // Both evaluations rank the race first; the view then shows the ranked records.
     pripojit("mnuVysledkovaListinaPoharyAStafety", [this] {
         otevrit<frmVslPohar>(m_data);
-        m_stranaVysledkova->ramecPohledu()->zobrazitVybranyPohled();
+        obnovitPohledVysledku();
     });
     pripojit("mnuVysledkovaListinaPriznakOddilu", [this] {
         otevrit<frmVslPriznak>(m_data);
-        m_stranaVysledkova->ramecPohledu()->zobrazitVybranyPohled();
+        obnovitPohledVysledku();
     });
     pripojit("mnuVysledkovaListinaSumarizacePoharu", [this] {
-        const QString slozkaProgramu = QFileInfo(m_prikazy.slozkaDat()).absolutePath();
-        otevrit<frmVslSumarizace>(m_data.zavod(), m_dialogy, slozkaProgramu);
+        otevrit<frmVslSumarizace>(m_data.zavod(), m_dialogy, m_prikazy.slozkaProgramu());
     });
     pripojit("mnuVysledkovaListinaVymazat", [this] {
         if (!VymazatVysledkovouListinu(m_data, m_dialogy))
@@ -671,9 +673,7 @@ void Form1::propojitPrikazy() {
     const auto tiskVysledkoveListiny = [this] {
         SystemovaTiskarna tiskarna(m_dialogy, m_prikazy.slozkaDat());
         std::function<void()> naVysledky = [this] { m_zalozky->setCurrentIndex(1); };
-        std::function<void()> obnovit = [this] {
-            m_stranaVysledkova->ramecPohledu()->zobrazitVybranyPohled();
-        };
+        std::function<void()> obnovit = [this] { obnovitPohledVysledku(); };
         otevrit<frmTiskVysledkovaListina>(m_data, m_dialogy, tiskarna, naVysledky, obnovit);
     };
     pripojit("mnuSouborTiskPredprezentacniListina", [this] {

@@ -68,6 +68,10 @@ private:
     void propojitPrikazy();
     void obnovitSeznamy(VyberPoObnoveni oddily, VyberPoObnoveni kategorie);
     void setriditVysledky();
+    // Every command that ranks the records (ranking, the cups and flag windows,
+    // the exports, the result-list print) ends here, so that the results table
+    // shows the records' new places and points and no stale cell is copied back.
+    void obnovitPohledVysledku();
     // Opens a window modally, owned by this one.
     template <typename Okno, typename... Argumenty> int otevrit(Argumenty&... argumenty);
     void aktualizovatPocetHlidek();
