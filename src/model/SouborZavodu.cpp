@@ -27,7 +27,7 @@ class Zapisovac {
 public:
     explicit Zapisovac(QByteArray& cil) : m_cil(cil) {}
 
-    void text(const QString& t, int sirka) { m_cil.append(Win1250::zakodovatPevne(t, sirka)); }
+    void text(const QString& t, int sirka) { Win1250::zakodovatPevneDo(m_cil, t, sirka); }
     void bajt(uint8_t b) { m_cil.append(static_cast<char>(b)); }
     void int16(int16_t v) { cele(v); }
     void int32(int32_t v) { cele(v); }

@@ -1,26 +1,30 @@
 #include "model/Win1250.h"
 
-#include <QHash>
 #include <QStringDecoder>
-#include <QStringView>
+#include <array>
 
 namespace {
 
-struct Tabulka {
-    QString znaky; // the character of each byte 0..255
-    QHash<char32_t, unsigned char> bajty;
+constexpr uint16_t ZadnyBajt = 0xFFFF;
 
+// Both directions as plain arrays: a race file holds some 17,000 texts, and a
+// hash lookup or a UCS-4 copy per text was most of the time of a save.
+struct Tabulka {
+    std::array<char16_t, 256> znaky{};     // the character of each byte
+    std::array<uint16_t, 0x10000> bajty{}; // the byte of each BMP character
     Tabulka() {
         QByteArray vse(256, '\0');
         for (int i = 0; i < 256; ++i)
             vse[i] = static_cast<char>(i);
         QStringDecoder dekoder("windows-1250");
-        znaky = dekoder.decode(vse);
-        Q_ASSERT(znaky.size() == 256);
-        for (int i = 0; i < znaky.size(); ++i) {
-            const char16_t z = znaky[i].unicode();
+        const QString dekodovano = dekoder.decode(vse);
+        Q_ASSERT(dekodovano.size() == 256);
+        bajty.fill(ZadnyBajt);
+        for (int i = 0; i < 256; ++i) {
+            const char16_t z = dekodovano[i].unicode();
+            znaky[i] = z;
             if (z != 0xFFFD)
-                bajty.insert(z, static_cast<unsigned char>(i));
+                bajty[z] = static_cast<uint16_t>(i);
         }
     }
 };
@@ -30,10 +34,23 @@ const Tabulka& tabulka() {
     return t;
 }
 
-// Characters of a text, a surrogate pair counting as one.
-template <typename F> void proKazdyZnak(const QString& text, F f) {
-    for (char32_t z : QStringView(text).toUcs4())
-        f(z);
+// Calls f with the byte of each character of the text, at most `nejvice`
+// characters; a surrogate pair is one character, and a character without a
+// byte (every one outside the BMP) gives "?".
+template <typename F> void proKazdyBajt(const QString& text, qsizetype nejvice, F f) {
+    const auto& bajty = tabulka().bajty;
+    const char16_t* z = reinterpret_cast<const char16_t*>(text.constData());
+    const char16_t* const konec = z + text.size();
+    for (qsizetype pocet = 0; z < konec && pocet < nejvice; ++pocet) {
+        const char16_t c = *z++;
+        if (QChar::isHighSurrogate(c) && z < konec && QChar::isLowSurrogate(*z)) {
+            ++z;
+            f('?');
+            continue;
+        }
+        const uint16_t b = bajty[c];
+        f(b == ZadnyBajt ? '?' : static_cast<char>(b));
+    }
 }
 
 } // namespace
@@ -41,41 +58,54 @@ template <typename F> void proKazdyZnak(const QString& text, F f) {
 namespace Win1250 {
 
 std::optional<unsigned char> bajt(char32_t znak) {
-    const auto& b = tabulka().bajty;
-    const auto it = b.constFind(znak);
-    if (it == b.constEnd())
+    if (znak > 0xFFFF)
         return std::nullopt;
-    return *it;
+    const uint16_t b = tabulka().bajty[znak];
+    if (b == ZadnyBajt)
+        return std::nullopt;
+    return static_cast<unsigned char>(b);
 }
 
 QByteArray zakodovat(const QString& text) {
     QByteArray vysledek;
     vysledek.reserve(text.size());
-    proKazdyZnak(text,
-                 [&](char32_t z) { vysledek.append(static_cast<char>(bajt(z).value_or('?'))); });
+    proKazdyBajt(text, text.size(), [&](char b) { vysledek.append(b); });
     return vysledek;
 }
 
+void zakodovatPevneDo(QByteArray& cil, const QString& text, int sirka) {
+    const qsizetype zacatek = cil.size();
+    cil.resize(zacatek + sirka, ' ');
+    char* bajt = cil.data() + zacatek;
+    proKazdyBajt(text, sirka, [&](char b) { *bajt++ = b; });
+}
+
 QByteArray zakodovatPevne(const QString& text, int sirka) {
-    QByteArray b = zakodovat(text).left(sirka);
-    b.append(QByteArray(sirka - b.size(), ' '));
+    QByteArray b;
+    zakodovatPevneDo(b, text, sirka);
     return b;
 }
 
 QString dekodovat(const QByteArray& bajty) {
-    const QString& znaky = tabulka().znaky;
-    QString vysledek;
-    vysledek.reserve(bajty.size());
+    const auto& znaky = tabulka().znaky;
+    QString vysledek(bajty.size(), Qt::Uninitialized);
+    char16_t* z = reinterpret_cast<char16_t*>(vysledek.data());
     for (char c : bajty)
-        vysledek.append(znaky[static_cast<unsigned char>(c)]);
+        *z++ = znaky[static_cast<unsigned char>(c)];
     return vysledek;
 }
 
 QString oriznout(const QString& text, int sirka) {
-    const QList<uint> znaky = QStringView(text).toUcs4();
-    if (znaky.size() <= sirka)
+    // A text never has more characters than UTF-16 units.
+    if (text.size() <= sirka)
         return text;
-    return QString::fromUcs4(reinterpret_cast<const char32_t*>(znaky.constData()), sirka);
+    qsizetype jednotek = 0;
+    for (int znaku = 0; znaku < sirka && jednotek < text.size(); ++znaku) {
+        const bool par = text[jednotek].isHighSurrogate() && jednotek + 1 < text.size() &&
+                         text[jednotek + 1].isLowSurrogate();
+        jednotek += par ? 2 : 1;
+    }
+    return jednotek == text.size() ? text : text.left(jednotek);
 }
 
 } // namespace Win1250

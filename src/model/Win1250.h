@@ -15,6 +15,8 @@ QByteArray zakodovat(const QString& text);
 
 // Encodes text into exactly `sirka` bytes: cut to `sirka` characters, padded with spaces.
 QByteArray zakodovatPevne(const QString& text, int sirka);
+// The same, appended to `cil`.
+void zakodovatPevneDo(QByteArray& cil, const QString& text, int sirka);
 
 QString dekodovat(const QByteArray& bajty);
 

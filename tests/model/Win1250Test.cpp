@@ -48,6 +48,8 @@ TEST(Win1250, FixedWidthIsCutOrPadded) {
         {QString(), 3, "   "},
         {QStringLiteral("Čížek"), 4, hex("c8ed9e65")},
         {QStringLiteral("\U0001F600x"), 2, "?x"},
+        // A lone half of a surrogate pair, as a damaged text may hold.
+        {QString(QChar(0xD83D)) + QStringLiteral("xy"), 2, "?x"},
         {QStringLiteral(" a "), 4, " a  "},
     };
     for (const auto& p : pripady)
@@ -60,4 +62,6 @@ TEST(Win1250, CuttingCountsCharacters) {
     EXPECT_EQ(Win1250::oriznout(QStringLiteral("Čížek"), 9), QStringLiteral("Čížek"));
     EXPECT_EQ(Win1250::oriznout(QStringLiteral("\U0001F600\U0001F601x"), 2),
               QStringLiteral("\U0001F600\U0001F601"));
+    EXPECT_EQ(Win1250::oriznout(QString(QChar(0xDE00)) + QStringLiteral("ab"), 2),
+              QString(QChar(0xDE00)) + QStringLiteral("a"));
 }
