@@ -4,6 +4,7 @@
 #include "shell/PracovniTabulky.h"
 
 #include <QHash>
+#include <array>
 #include <functional>
 
 namespace {
@@ -14,7 +15,14 @@ class Kontrola {
 public:
     explicit Kontrola(const PracovniData& data)
         : m_stl(data.startovniListina()), m_zavod(data.zavod()),
-          m_pocet(std::max(0, m_stl.pocetRadku() - 1)) {}
+          m_pocet(std::max(0, m_stl.pocetRadku() - 1)) {
+        // Every cell is trimmed once: the checks below compare them many times.
+        for (int s = Stl::StartovniCislo; s <= Stl::CasStart; ++s) {
+            m_bunky[s].resize(m_pocet + 1);
+            for (int r = 1; r <= m_pocet; ++r)
+                m_bunky[s][r] = m_stl.text(r, s).trimmed();
+        }
+    }
 
     QStringList vypis() {
         chybejici();
@@ -28,7 +36,7 @@ public:
     }
 
 private:
-    QString bunka(int r, int s) const { return m_stl.text(r, s).trimmed(); }
+    const QString& bunka(int r, int s) const { return m_bunky[s][r]; }
     bool jednotlivec(int r) const { return bunka(r, Stl::Oddil2) == ZnackaJednotlivce; }
 
     int pocetRadku(const std::function<bool(int)>& podminka) const {
@@ -46,6 +54,14 @@ private:
     }
     int rovnych(int sloupec, const QString& text) const {
         return pocetRadku([&](int r) { return bunka(r, sloupec) == text; });
+    }
+    // How many rows hold each text of a column, among the rows that pass.
+    QHash<QString, int> pocty(int sloupec, const std::function<bool(int)>& podminka) const {
+        QHash<QString, int> pocty;
+        for (int r = 1; r <= m_pocet; ++r)
+            if (podminka(r))
+                ++pocty[bunka(r, sloupec)];
+        return pocty;
     }
     // Pairs of rows with equal cells; two empty cells are equal too.
     int opakovani(int sloupec) const {
@@ -94,22 +110,36 @@ private:
         radek({});
     }
 
-    // The same two surnames in either order.
-    bool stejnaHlidka(int i, int j) const {
-        const QString p1i = bunka(i, Stl::Prijmeni1);
-        const QString p2i = bunka(i, Stl::Prijmeni2);
-        const QString p1j = bunka(j, Stl::Prijmeni1);
-        const QString p2j = bunka(j, Stl::Prijmeni2);
-        return (p1j == p1i || p2j == p1i) && (p2j == p2i || p1j == p2i);
+    // The same two surnames in either order. Every pair of rows is compared, so
+    // the surnames are compared as numbers, equal numbers for equal texts.
+    struct Prijmeni {
+        int p1, p2;
+    };
+    QList<Prijmeni> prijmeniJakoCisla() const {
+        QHash<QString, int> cisla;
+        const auto cislo = [&](const QString& t) {
+            auto it = cisla.constFind(t);
+            if (it == cisla.cend())
+                it = cisla.insert(t, static_cast<int>(cisla.size()));
+            return *it;
+        };
+        QList<Prijmeni> vysledek(m_pocet + 1);
+        for (int r = 1; r <= m_pocet; ++r)
+            vysledek[r] = {cislo(bunka(r, Stl::Prijmeni1)), cislo(bunka(r, Stl::Prijmeni2))};
+        return vysledek;
+    }
+    static bool stejnaHlidka(const Prijmeni& i, const Prijmeni& j) {
+        return (j.p1 == i.p1 || j.p2 == i.p1) && (j.p2 == i.p2 || j.p1 == i.p2);
     }
 
     void tataZHlidka() {
         radek(QStringLiteral("TÉŽ HLÍDKA VLOŽENA VÍCEKRÁT"));
+        const QList<Prijmeni> prijmeni = prijmeniJakoCisla();
         QList<std::pair<int, int>> pary;
         int pocet = 0;
         for (int i = 1; i <= m_pocet; ++i)
             for (int j = i + 1; j <= m_pocet; ++j)
-                if (stejnaHlidka(i, j)) {
+                if (stejnaHlidka(prijmeni[i], prijmeni[j])) {
                     ++pocet;
                     if (pary.size() < MaxPolozekVypisu)
                         pary.append({i, j});
@@ -147,13 +177,12 @@ private:
     void nepouziteOddily() {
         radek(QStringLiteral(
             "VÝPIS ODDÍLŮ, KTERÉ JSOU V 'NASTAVENÍ', ALE NEJSOU POUŽITY VE STARTOVNÍ LISTINĚ"));
+        const auto vsechny = [](int) { return true; };
+        const QHash<QString, int> vOddilu1 = pocty(Stl::Oddil1, vsechny);
+        const QHash<QString, int> vOddilu2 = pocty(Stl::Oddil2, vsechny);
         for (int k = 1; k <= m_zavod.PocetOddilu; ++k) {
             const QString nazev = nazevOddilu(k);
-            const bool pouzit =
-                pocetRadku([&](int r) {
-                    return bunka(r, Stl::Oddil1) == nazev || bunka(r, Stl::Oddil2) == nazev;
-                }) > 0;
-            if (!pouzit)
+            if (!vOddilu1.contains(nazev) && !vOddilu2.contains(nazev))
                 radek(QStringLiteral("  ") + nazev);
         }
         radek({});
@@ -163,22 +192,23 @@ private:
         const QString nadpis = QStringLiteral("VÝPIS POČTU HLÍDEK V JEDNOTLIVÝCH ODDÍLECH");
         radek(nadpis);
         radek(QStringLiteral("nejsou započítány hlídky složené z různých oddílů"));
+        const QHash<QString, int> zJednohoOddilu = pocty(Stl::Oddil1, [&](int r) {
+            const QString& oddil2 = bunka(r, Stl::Oddil2);
+            return oddil2 == bunka(r, Stl::Oddil1) || oddil2 == ZnackaJednotlivce;
+        });
         for (int k = 1; k <= m_zavod.PocetOddilu; ++k) {
             const QString nazev = nazevOddilu(k);
-            pocetVOddilu(nazev, pocetRadku([&](int r) {
-                             const QString oddil2 = bunka(r, Stl::Oddil2);
-                             return bunka(r, Stl::Oddil1) == nazev &&
-                                    (oddil2 == nazev || oddil2 == ZnackaJednotlivce);
-                         }));
+            pocetVOddilu(nazev, zJednohoOddilu.value(nazev));
         }
         radek({});
 
         radek(nadpis);
         radek(QStringLiteral("jsou započítány hlídky složené z různých oddílů, hlídka je "
                              "přiřazena k Oddílu #1"));
+        const QHash<QString, int> vOddilu1 = pocty(Stl::Oddil1, [](int) { return true; });
         for (int k = 1; k <= m_zavod.PocetOddilu; ++k) {
             const QString nazev = nazevOddilu(k);
-            pocetVOddilu(nazev, rovnych(Stl::Oddil1, nazev));
+            pocetVOddilu(nazev, vOddilu1.value(nazev));
         }
         radek({});
     }
@@ -189,9 +219,10 @@ private:
 
     void poctyVKategoriich() {
         radek(QStringLiteral("VÝPIS POČTU HLÍDEK V JEDNOTLIVÝCH KATEGORIÍCH"));
+        const QHash<QString, int> vKategorii = pocty(Stl::Kategorie, [](int) { return true; });
         for (int k = 1; k <= m_zavod.PocetKategorii; ++k) {
             const Kategorie& kategorie = m_zavod.VekoveKategorie[k];
-            const int pocet = rovnych(Stl::Kategorie, kategorie.ZkratkaKategorie.trimmed());
+            const int pocet = vKategorii.value(kategorie.ZkratkaKategorie.trimmed());
             radek(QStringLiteral("  ") +
                   kategorie.NazevKategorie.trimmed().leftJustified(Kategorie::SirkaNazvu) +
                   QLatin1Char(' ') + QString::number(pocet));
@@ -202,6 +233,7 @@ private:
     const Mrizka& m_stl;
     const Zavod& m_zavod;
     const int m_pocet;
+    std::array<QList<QString>, Stl::CasStart + 1> m_bunky;
     QStringList m_radky;
 };
 
