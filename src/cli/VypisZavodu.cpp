@@ -69,10 +69,6 @@ void pridatText(std::string& json, const QString& text) {
     json += '"';
 }
 
-std::string odsazeni(int uroven) {
-    return std::string(static_cast<size_t>(4 * uroven), ' ');
-}
-
 // A time as casNaText writes it, H:MM:SS with unpadded hours, without going
 // through QString: a full race has 3,000 of them.
 void pridatCas(std::string& json, double cas) {
@@ -93,165 +89,168 @@ void pridatCas(std::string& json, double cas) {
     json += '"';
 }
 
-// One object or array at nesting level `uroven`: its members are written as they
-// come, an object's are sorted by key when it is closed.
-class ClenyJson {
+// Writes the whole text into one string as it goes, with the indentation of
+// QJsonDocument. The members of each object are given in the order of their
+// keys, as a JSON writer sorts them; building nested texts and copying them
+// into their parents took most of the time of a full race.
+class ZapisJson {
 public:
-    explicit ClenyJson(int uroven) : m_uroven(uroven) {}
+    explicit ZapisJson(std::string& cil) : m_json(cil) {}
 
-    int urovenClenu() const { return m_uroven + 1; }
+    void objekt(const char* klic) { otevrit(klic, '{'); }
+    void pole(const char* klic) { otevrit(klic, '['); }
+    void zavrit() {
+        const Uroven u = m_urovne.back();
+        m_urovne.pop_back();
+        if (u.clenu > 0)
+            m_json += '\n';
+        odsadit();
+        m_json += u.konec;
+    }
 
+    // `klic` is nullptr for an element of an array.
     void text(const char* klic, const QString& hodnota) {
-        std::string v;
-        pridatText(v, hodnota.trimmed());
-        pridat(klic, std::move(v));
+        clen(klic);
+        pridatText(m_json, hodnota.trimmed());
     }
-    void cele(const char* klic, long long hodnota) { pridat(klic, std::to_string(hodnota)); }
+    void cele(const char* klic, long long hodnota) {
+        clen(klic);
+        m_json += std::to_string(hodnota);
+    }
     void desetinne(const char* klic, double hodnota) {
-        pridat(klic,
-               std::isfinite(hodnota)
-                   ? QByteArray::number(hodnota, 'g', QLocale::FloatingPointShortest).toStdString()
-                   : std::string("null"));
+        clen(klic);
+        if (std::isfinite(hodnota))
+            m_json += QByteArray::number(hodnota, 'g', QLocale::FloatingPointShortest).constData();
+        else
+            m_json += "null";
     }
-    void logicka(const char* klic, bool hodnota) { pridat(klic, hodnota ? "true" : "false"); }
+    void logicka(const char* klic, bool hodnota) {
+        clen(klic);
+        m_json += hodnota ? "true" : "false";
+    }
     void cas(const char* klic, double hodnota) {
-        std::string v;
-        pridatCas(v, hodnota);
-        pridat(klic, std::move(v));
+        clen(klic);
+        pridatCas(m_json, hodnota);
     }
-    // An object or array already written at level urovenClenu().
-    void hodnota(const char* klic, std::string json) { pridat(klic, std::move(json)); }
-
-    std::string objekt() {
-        std::sort(m_cleny.begin(), m_cleny.end(),
-                  [](const Clen& a, const Clen& b) { return std::strcmp(a.klic, b.klic) < 0; });
-        return uzavrit('{', '}', true);
-    }
-    std::string pole() { return uzavrit('[', ']', false); }
 
 private:
-    struct Clen {
-        const char* klic;
-        std::string hodnota;
+    struct Uroven {
+        char konec;
+        int clenu = 0;
+        const char* posledniKlic = nullptr;
     };
 
-    void pridat(const char* klic, std::string hodnota) {
-        m_cleny.push_back({klic, std::move(hodnota)});
+    void otevrit(const char* klic, char zacatek) {
+        if (!m_urovne.empty())
+            clen(klic);
+        m_json += zacatek;
+        m_json += '\n';
+        m_urovne.push_back({zacatek == '{' ? '}' : ']'});
     }
-
-    std::string uzavrit(char zacatek, char konec, bool sKlici) const {
-        size_t delka = 4 * static_cast<size_t>(m_uroven + 2) + 4;
-        for (const Clen& c : m_cleny)
-            delka += c.hodnota.size() + 4 * static_cast<size_t>(m_uroven + 1) +
-                     (c.klic ? std::strlen(c.klic) : 0) + 6;
-        std::string json;
-        json.reserve(delka);
-        json += zacatek;
-        json += '\n';
-        const std::string vnitrni = odsazeni(m_uroven + 1);
-        for (size_t i = 0; i < m_cleny.size(); ++i) {
-            json += vnitrni;
-            if (sKlici) {
-                json += '"';
-                json += m_cleny[i].klic;
-                json += "\": ";
-            }
-            json += m_cleny[i].hodnota;
-            json += i + 1 < m_cleny.size() ? ",\n" : "\n";
+    void clen(const char* klic) {
+        Uroven& u = m_urovne.back();
+        Q_ASSERT(!klic || !u.posledniKlic || std::strcmp(u.posledniKlic, klic) < 0);
+        u.posledniKlic = klic;
+        if (u.clenu++ > 0)
+            m_json += ",\n";
+        odsadit();
+        if (klic) {
+            m_json += '"';
+            m_json += klic;
+            m_json += "\": ";
         }
-        json += odsazeni(m_uroven);
-        json += konec;
-        return json;
     }
+    void odsadit() { m_json.append(4 * m_urovne.size(), ' '); }
 
-    int m_uroven;
-    std::vector<Clen> m_cleny;
+    std::string& m_json;
+    std::vector<Uroven> m_urovne;
 };
 
-template <int N> std::string logickePole(const PoleOdJedne<bool, N>& pole, int uroven) {
-    ClenyJson a(uroven);
+template <int N>
+void logickePole(ZapisJson& z, const char* klic, const PoleOdJedne<bool, N>& pole) {
+    z.pole(klic);
     for (bool b : pole)
-        a.logicka(nullptr, b);
-    return a.pole();
+        z.logicka(nullptr, b);
+    z.zavrit();
 }
 
-std::string informace(const InformaceOZavodu& i, int uroven) {
-    ClenyJson o(uroven);
-    o.text("ReditelZavodu", i.ReditelZavodu);
-    o.text("HlavniRozhodci", i.HlavniRozhodci);
-    o.text("StavitelTrati", i.StavitelTrati);
-    o.text("PredsedaPoctarskeKomise", i.PredsedaPoctarskeKomise);
-    o.text("DataZpracovali", i.DataZpracovali);
-    o.text("NazevZavodu", i.NazevZavodu);
-    o.text("Poradatel", i.Poradatel);
-    o.text("MistoKonani", i.MistoKonani);
-    o.cele("StupenZavodu", i.StupenZavodu);
-    o.text("Datum", i.Datum);
-    return o.objekt();
+void informace(ZapisJson& z, const InformaceOZavodu& i) {
+    z.objekt("Informace");
+    z.text("DataZpracovali", i.DataZpracovali);
+    z.text("Datum", i.Datum);
+    z.text("HlavniRozhodci", i.HlavniRozhodci);
+    z.text("MistoKonani", i.MistoKonani);
+    z.text("NazevZavodu", i.NazevZavodu);
+    z.text("Poradatel", i.Poradatel);
+    z.text("PredsedaPoctarskeKomise", i.PredsedaPoctarskeKomise);
+    z.text("ReditelZavodu", i.ReditelZavodu);
+    z.text("StavitelTrati", i.StavitelTrati);
+    z.cele("StupenZavodu", i.StupenZavodu);
+    z.zavrit();
 }
 
-std::string kategorie(const Kategorie& k, int uroven) {
-    ClenyJson o(uroven);
-    o.text("NazevKategorie", k.NazevKategorie);
-    o.text("ZkratkaKategorie", k.ZkratkaKategorie);
-    o.cele("RokOd", k.RokOd);
-    o.cele("RokDo", k.RokDo);
-    o.text("BarvaTrate", k.BarvaTrate);
-    return o.objekt();
+void kategorie(ZapisJson& z, const Kategorie& k) {
+    z.objekt(nullptr);
+    z.text("BarvaTrate", k.BarvaTrate);
+    z.text("NazevKategorie", k.NazevKategorie);
+    z.cele("RokDo", k.RokDo);
+    z.cele("RokOd", k.RokOd);
+    z.text("ZkratkaKategorie", k.ZkratkaKategorie);
+    z.zavrit();
 }
 
-std::string disciplina(const Disciplina& d, int uroven) {
-    ClenyJson o(uroven);
-    o.text("NazevKontroly", d.NazevKontroly);
-    o.text("ZkratkaKontroly", d.ZkratkaKontroly);
-    o.logicka("Diskvalifikacni", d.Diskvalifikacni);
-    o.hodnota("PlniKategorie", logickePole(d.PlniKategorie, o.urovenClenu()));
-    return o.objekt();
+void disciplina(ZapisJson& z, const Disciplina& d) {
+    z.objekt(nullptr);
+    z.logicka("Diskvalifikacni", d.Diskvalifikacni);
+    z.text("NazevKontroly", d.NazevKontroly);
+    logickePole(z, "PlniKategorie", d.PlniKategorie);
+    z.text("ZkratkaKontroly", d.ZkratkaKontroly);
+    z.zavrit();
 }
 
-std::string pohar(const NastaveniPoharu& p, int uroven) {
-    ClenyJson o(uroven);
-    o.cele("MaxHlidek", p.MaxHlidek);
-    o.hodnota("ZapocitatKategorii", logickePole(p.ZapocitatKategorii, o.urovenClenu()));
-    return o.objekt();
+void pohar(ZapisJson& z, const NastaveniPoharu& p) {
+    z.objekt(nullptr);
+    z.cele("MaxHlidek", p.MaxHlidek);
+    logickePole(z, "ZapocitatKategorii", p.ZapocitatKategorii);
+    z.zavrit();
 }
 
-std::string hlidka(const Hlidka& h, int uroven) {
-    ClenyJson o(uroven);
-    o.cele("Umisteni", h.Umisteni);
-    o.cele("StartovniCislo", h.StartovniCislo);
-    o.text("Prijmeni1", h.Prijmeni1);
-    o.text("Jmeno1", h.Jmeno1);
-    o.text("Rocnik1", h.Rocnik1);
-    o.text("Oddil1", h.Oddil1);
-    o.text("Prijmeni2", h.Prijmeni2);
-    o.text("Jmeno2", h.Jmeno2);
-    o.text("Rocnik2", h.Rocnik2);
-    o.text("Oddil2", h.Oddil2);
-    o.text("ZkratkaKategorie", h.ZkratkaKategorie);
-    ClenyJson vysledky(o.urovenClenu());
+void hlidka(ZapisJson& z, const Hlidka& h) {
+    z.objekt(nullptr);
+    z.desetinne("Body", bodyNaJsonCislo(h.Body));
+    z.cas("CasCil", h.CasCil);
+    z.cas("CasNaTrati", h.CasNaTrati);
+    z.cas("CasStart", h.CasStart);
+    z.logicka("Diskvalifikace", h.Diskvalifikace);
+    z.logicka("DodatecnaDiskvalifikace", h.DodatecnaDiskvalifikace);
+    z.text("DuvodDiskvalifikace", h.DuvodDiskvalifikace);
+    z.cele("ID", h.ID);
+    z.text("Jmeno1", h.Jmeno1);
+    z.text("Jmeno2", h.Jmeno2);
+    z.cas("KonecnyCas", h.KonecnyCas);
+    z.text("Oddil1", h.Oddil1);
+    z.text("Oddil2", h.Oddil2);
+    z.text("Postup", h.Postup);
+    z.cas("PredpokladanyCasStart", h.PredpokladanyCasStart);
+    z.text("Prijmeni1", h.Prijmeni1);
+    z.text("Prijmeni2", h.Prijmeni2);
+    z.text("Rocnik1", h.Rocnik1);
+    z.text("Rocnik2", h.Rocnik2);
+    z.cele("StartovniCislo", h.StartovniCislo);
+    z.cele("TrestneMinuty", h.TrestneMinuty);
+    z.text("Trida", h.Trida);
+    z.cele("Umisteni", h.Umisteni);
+    z.pole("VysledekKontroly");
     for (const QString& v : h.VysledekKontroly)
-        vysledky.text(nullptr, v);
-    o.hodnota("VysledekKontroly", vysledky.pole());
-    ClenyJson zdrzeni(o.urovenClenu());
-    for (int16_t z : h.Zdrzeni)
-        zdrzeni.cele(nullptr, z);
-    o.hodnota("Zdrzeni", zdrzeni.pole());
-    o.cas("PredpokladanyCasStart", h.PredpokladanyCasStart);
-    o.cas("CasStart", h.CasStart);
-    o.cas("CasCil", h.CasCil);
-    o.cas("CasNaTrati", h.CasNaTrati);
-    o.cele("TrestneMinuty", h.TrestneMinuty);
-    o.cas("ZdrznyCas", h.ZdrznyCas);
-    o.cas("KonecnyCas", h.KonecnyCas);
-    o.desetinne("Body", bodyNaJsonCislo(h.Body));
-    o.text("Trida", h.Trida);
-    o.text("Postup", h.Postup);
-    o.logicka("DodatecnaDiskvalifikace", h.DodatecnaDiskvalifikace);
-    o.logicka("Diskvalifikace", h.Diskvalifikace);
-    o.text("DuvodDiskvalifikace", h.DuvodDiskvalifikace);
-    o.cele("ID", h.ID);
-    return o.objekt();
+        z.text(nullptr, v);
+    z.zavrit();
+    z.pole("Zdrzeni");
+    for (int16_t zdrzeni : h.Zdrzeni)
+        z.cele(nullptr, zdrzeni);
+    z.zavrit();
+    z.cas("ZdrznyCas", h.ZdrznyCas);
+    z.text("ZkratkaKategorie", h.ZkratkaKategorie);
+    z.zavrit();
 }
 
 // A count read from a file is clamped on reading; clamp again so that a race
@@ -279,36 +278,36 @@ QJsonObject zavodNaJson(const Zavod& zavod) {
 }
 
 QByteArray zavodNaJsonText(const Zavod& zavod) {
-    ClenyJson o(0);
-    const int uroven = o.urovenClenu();
-    o.hodnota("Informace", informace(zavod.Informace, uroven));
-
-    o.cele("PocetOddilu", zavod.PocetOddilu);
-    ClenyJson oddily(uroven);
-    for (int k = 1; k <= pocet(zavod.PocetOddilu, MaxOddilu); ++k)
-        oddily.text(nullptr, zavod.Oddily[k].NazevOddilu);
-    o.hodnota("Oddily", oddily.pole());
-
-    o.cele("PocetKategorii", zavod.PocetKategorii);
-    ClenyJson kat(uroven);
-    for (int k = 1; k <= pocet(zavod.PocetKategorii, MaxKategorii); ++k)
-        kat.hodnota(nullptr, kategorie(zavod.VekoveKategorie[k], kat.urovenClenu()));
-    o.hodnota("VekoveKategorie", kat.pole());
-
-    ClenyJson discipliny(uroven);
+    std::string json;
+    // A full race writes some 1.3 MB; one allocation up front.
+    json.reserve(16384 + 2700 * static_cast<size_t>(pocet(zavod.PocetHlidek, MaxHlidek)));
+    ZapisJson z(json);
+    z.objekt(nullptr);
+    z.pole("Discipliny");
     for (const Disciplina& d : zavod.Discipliny)
-        discipliny.hodnota(nullptr, disciplina(d, discipliny.urovenClenu()));
-    o.hodnota("Discipliny", discipliny.pole());
-
-    ClenyJson pohary(uroven);
-    for (const NastaveniPoharu& p : zavod.Pohary)
-        pohary.hodnota(nullptr, pohar(p, pohary.urovenClenu()));
-    o.hodnota("Pohary", pohary.pole());
-
-    o.cele("PocetHlidek", zavod.PocetHlidek);
-    ClenyJson hlidky(uroven);
+        disciplina(z, d);
+    z.zavrit();
+    z.pole("Hlidky");
     for (int k = 1; k <= pocet(zavod.PocetHlidek, MaxHlidek); ++k)
-        hlidky.hodnota(nullptr, hlidka(zavod.Hlidky[k], hlidky.urovenClenu()));
-    o.hodnota("Hlidky", hlidky.pole());
-    return QByteArray::fromStdString(o.objekt() + '\n');
+        hlidka(z, zavod.Hlidky[k]);
+    z.zavrit();
+    informace(z, zavod.Informace);
+    z.pole("Oddily");
+    for (int k = 1; k <= pocet(zavod.PocetOddilu, MaxOddilu); ++k)
+        z.text(nullptr, zavod.Oddily[k].NazevOddilu);
+    z.zavrit();
+    z.cele("PocetHlidek", zavod.PocetHlidek);
+    z.cele("PocetKategorii", zavod.PocetKategorii);
+    z.cele("PocetOddilu", zavod.PocetOddilu);
+    z.pole("Pohary");
+    for (const NastaveniPoharu& p : zavod.Pohary)
+        pohar(z, p);
+    z.zavrit();
+    z.pole("VekoveKategorie");
+    for (int k = 1; k <= pocet(zavod.PocetKategorii, MaxKategorii); ++k)
+        kategorie(z, zavod.VekoveKategorie[k]);
+    z.zavrit();
+    z.zavrit();
+    json += '\n';
+    return QByteArray(json.data(), static_cast<qsizetype>(json.size()));
 }
