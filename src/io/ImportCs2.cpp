@@ -59,6 +59,11 @@ bool importovatCs2(QIODevice& vstup, Zavod& zavod, NahodnyZdroj& nahoda, Dialogy
     if (d - zacatekKategorii >= MaxKategorii + 2) {
         dialogy.upozorneni(QStringLiteral("Maximální počet věkových kategorií je 40."));
         dobry = false;
+    } else if (sestyJeOddelovac && oddelovacu == 2 && d == RadekPrvnihoOddelovace + 1) {
+        // A race has at least one category: with none, every patrol would belong
+        // to nothing, and the race file cannot hold a count of 0.
+        dialogy.upozorneni(QStringLiteral("Soubor neobsahuje žádnou věkovou kategorii."));
+        dobry = false;
     } else {
         // The second "%" must close the category list: one before line 6 would
         // leave a negative number of categories.

@@ -145,28 +145,54 @@ void Mrizka::seradit(int sloupec, Razeni razeni) {
     if (pocetRadku() <= 2)
         return;
 
-    auto telo = m_bunky.begin() + 1;
+    // Every key is read once; the sort then orders row numbers.
+    const int n = pocetRadku() - 1;
+    QList<std::optional<double>> cisla(n + 1);
+    for (int r = 1; r <= n; ++r)
+        cisla[r] = cislo(m_bunky[r][sloupec]);
+    QList<int> poradi(n);
+    std::iota(poradi.begin(), poradi.end(), 1);
     if (razeni == Razeni::Vzestupne) {
         QCollator collator(QLocale(QLocale::Czech, QLocale::Czechia));
         collator.setNumericMode(false);
         // Numbers before texts gives a total order that keeps the rule for two
         // numbers and for two texts.
-        std::stable_sort(telo, m_bunky.end(), [&](const QStringList& a, const QStringList& b) {
-            const auto ca = cislo(a[sloupec]);
-            const auto cb = cislo(b[sloupec]);
+        std::stable_sort(poradi.begin(), poradi.end(), [&](int a, int b) {
+            const auto& ca = cisla[a];
+            const auto& cb = cisla[b];
             if (ca && cb)
                 return *ca < *cb;
             if (ca || cb)
                 return ca.has_value();
-            return collator.compare(a[sloupec], b[sloupec]) < 0;
+            return collator.compare(m_bunky[a][sloupec], m_bunky[b][sloupec]) < 0;
         });
     } else {
         const bool sestupne = razeni == Razeni::CiselneSestupne;
-        std::stable_sort(telo, m_bunky.end(), [&](const QStringList& a, const QStringList& b) {
-            const double ca = cislo(a[sloupec]).value_or(0.0);
-            const double cb = cislo(b[sloupec]).value_or(0.0);
+        std::stable_sort(poradi.begin(), poradi.end(), [&](int a, int b) {
+            const double ca = cisla[a].value_or(0.0);
+            const double cb = cisla[b].value_or(0.0);
             return sestupne ? cb < ca : ca < cb;
         });
+    }
+    preusporadatRadky(poradi);
+}
+
+void Mrizka::preusporadatRadky(const QList<int>& poradi, int od) {
+    const int n = pocetRadku() - 1;
+    if (poradi.size() != n || od < 0 || od >= m_pocetSloupcu)
+        return;
+    const QList<QStringList> puvodni = m_bunky;
+    for (int r = 1; r <= n; ++r) {
+        const int z = poradi[r - 1];
+        if (z < 1 || z > n)
+            continue;
+        QStringList& radek = m_bunky[r];
+        if (od == 0) {
+            radek = puvodni[z];
+            continue;
+        }
+        for (int s = od; s < m_pocetSloupcu; ++s)
+            radek[s] = puvodni[z][s];
     }
     oznamitStrukturu();
 }

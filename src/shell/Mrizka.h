@@ -51,6 +51,9 @@ public:
     // Orders rows 1.. by the key column (stable); the key column becomes the
     // current and selection-end column.
     void seradit(int sloupec, Razeni razeni);
+    // Row r (1..) takes the cells, from column `od` on, that row poradi[r - 1]
+    // held: `poradi` is an order of the rows 1 to pocetRadku() - 1.
+    void preusporadatRadky(const QList<int>& poradi, int od = 0);
 
     int sirkaSloupce(int sloupec) const;
     void nastavSirkuSloupce(int sloupec, int sirka);

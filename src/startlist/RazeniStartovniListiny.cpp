@@ -10,6 +10,7 @@
 #include <QList>
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <utility>
 
 namespace {
@@ -19,16 +20,15 @@ double klicCasu(const Mrizka& stl, int radek) {
     return text.isEmpty() ? 0.0 : textNaCas(text).value_or(0.0);
 }
 
-// Exchanges neighbours while the upper key is greater: equal keys keep their
-// order. Column 0 stays in place.
-template <typename Klic> void bublinkoveSeradit(Mrizka& stl, QList<Klic> klice) {
+// Orders rows 1.. by their keys, equal keys keeping their order (as exchanging
+// neighbours while the upper key is greater would). Column 0 stays in place.
+template <typename Klic> void stabilneSeradit(Mrizka& stl, const QList<Klic>& klice) {
     const int n = static_cast<int>(klice.size()) - 1;
-    for (int m = n; m >= 1; --m)
-        for (int i = 1; i <= m - 1; ++i)
-            if (klice[i + 1] < klice[i]) {
-                stl.vymenitRadky(i, i + 1, Stl::StartovniCislo);
-                std::swap(klice[i], klice[i + 1]);
-            }
+    QList<int> poradi(n);
+    std::iota(poradi.begin(), poradi.end(), 1);
+    std::stable_sort(poradi.begin(), poradi.end(),
+                     [&](int a, int b) { return klice[a] < klice[b]; });
+    stl.preusporadatRadky(poradi, Stl::StartovniCislo);
 }
 
 int pocetHlidek(const Mrizka& stl) {
@@ -96,7 +96,7 @@ void SeraditPodleCasuStartu(Mrizka& stl) {
     QList<double> klice(n + 1);
     for (int i = 1; i <= n; ++i)
         klice[i] = klicCasu(stl, i);
-    bublinkoveSeradit(stl, std::move(klice));
+    stabilneSeradit(stl, klice);
 }
 
 void SeraditPodleKategorie(Mrizka& stl, const Zavod& zavod) {
@@ -110,7 +110,7 @@ void SeraditPodleKategorie(Mrizka& stl, const Zavod& zavod) {
     QList<int> klice(n + 1);
     for (int i = 1; i <= n; ++i)
         klice[i] = slotPodleZkratky.value(kategorieRadku(stl, i), pocetKategorii + 1);
-    bublinkoveSeradit(stl, std::move(klice));
+    stabilneSeradit(stl, klice);
     precislovatRadky(stl);
 }
 

@@ -185,6 +185,18 @@ TEST_F(ImportCs2Test, FortyCategoriesAtMost) {
         (QStringList{QStringLiteral("Maximální počet věkových kategorií je 40."), ChybnyTvar}));
 }
 
+// A race has at least one category; a file without any is refused, not read
+// into a race that its own file could not hold.
+TEST_F(ImportCs2Test, AtLeastOneCategory) {
+    zavod->Hlidky[1].Prijmeni1 = QStringLiteral("Původní");
+    const Zavod puvodni = *zavod;
+    EXPECT_FALSE(importovat(hlavicka() + QStringList{Procento, radekHlidky(200000000)}));
+    EXPECT_EQ(
+        dialogy.zpravy(),
+        (QStringList{QStringLiteral("Soubor neobsahuje žádnou věkovou kategorii."), ChybnyTvar}));
+    EXPECT_TRUE(*zavod == puvodni);
+}
+
 TEST_F(ImportCs2Test, FiveHundredPatrolsAtMost) {
     QStringList radky = hlavicka() + kategorie(1) + QStringList{Procento};
     for (int i = 1; i <= 501; ++i)
