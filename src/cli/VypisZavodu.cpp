@@ -69,23 +69,10 @@ void pridatText(std::string& json, const QString& text) {
     json += '"';
 }
 
-// A time as casNaText writes it, H:MM:SS with unpadded hours, without going
-// through QString: a full race has 3,000 of them.
 void pridatCas(std::string& json, double cas) {
-    long long sekundy = casNaSekundy(cas);
     json += '"';
-    if (sekundy < 0) {
-        json += '-';
-        sekundy = -sekundy;
-    }
-    json += std::to_string(sekundy / 3600);
-    const auto dveCislice = [&json](long long hodnota) {
-        json += ':';
-        json += static_cast<char>('0' + hodnota / 10);
-        json += static_cast<char>('0' + hodnota % 10);
-    };
-    dveCislice(sekundy / 60 % 60);
-    dveCislice(sekundy % 60);
+    for (const QChar z : casNaText(cas))
+        json += static_cast<char>(z.unicode()); // digits, ':' and '-'
     json += '"';
 }
 

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 constexpr double SekundDne = 86400.0;
@@ -24,15 +25,31 @@ double sekundyNaCas(long long sekundy) {
 }
 
 QString casNaText(double cas) {
-    long long sekundy = casNaSekundy(cas);
+    const long long sekundy = casNaSekundy(cas);
+    // Written by hand: the tables hold thousands of times, and QString::arg was
+    // a good part of filling them.
+    char16_t znaky[32];
+    int konec = static_cast<int>(std::size(znaky));
+    const auto pridat = [&](char16_t z) { znaky[--konec] = z; };
     const bool zaporny = sekundy < 0;
+    unsigned long long zbytek = zaporny ? 0ULL - static_cast<unsigned long long>(sekundy)
+                                        : static_cast<unsigned long long>(sekundy);
+    const auto dveCislice = [&](unsigned long long hodnota) {
+        pridat(static_cast<char16_t>(u'0' + hodnota % 10));
+        pridat(static_cast<char16_t>(u'0' + hodnota / 10));
+        pridat(u':');
+    };
+    dveCislice(zbytek % 60);
+    dveCislice(zbytek / 60 % 60);
+    unsigned long long hodiny = zbytek / 3600;
+    do {
+        pridat(static_cast<char16_t>(u'0' + hodiny % 10));
+        hodiny /= 10;
+    } while (hodiny > 0);
     if (zaporny)
-        sekundy = -sekundy;
-    const QString text = QStringLiteral("%1:%2:%3")
-                             .arg(sekundy / 3600)
-                             .arg((sekundy / 60) % 60, 2, 10, QLatin1Char('0'))
-                             .arg(sekundy % 60, 2, 10, QLatin1Char('0'));
-    return zaporny ? QLatin1Char('-') + text : text;
+        pridat(u'-');
+    return QString(reinterpret_cast<const QChar*>(znaky + konec),
+                   static_cast<qsizetype>(std::size(znaky)) - konec);
 }
 
 std::optional<double> textNaCas(const QString& text) {
