@@ -4,6 +4,8 @@
 #include "model/Cas.h"
 #include "model/CisloText.h"
 
+#include <QHash>
+
 namespace {
 
 const QString BunkaTabulky = QStringLiteral("<TD align=center><P class=Tabulka>");
@@ -62,27 +64,32 @@ QStringList hlavicka(const InformaceOZavodu& info) {
     };
 }
 
+// A full race writes some 500 of these; one growing text, no temporaries.
 QString radekHlidky(const Hlidka& h) {
-    const bool jednotlivec = h.Oddil2.trimmed() == ZnackaJednotlivce;
-    const QString n1 =
-        t(h.Jmeno1) + QLatin1Char(' ') + t(h.Prijmeni1) + QStringLiteral(" (") + t(h.Rocnik1);
-    const QString n2 =
-        t(h.Jmeno2) + QLatin1Char(' ') + t(h.Prijmeni2) + QStringLiteral(" (") + t(h.Rocnik2);
-    const QString zavodnici =
-        jednotlivec ? n1 + QStringLiteral(")</TD><TD nowrap><P class=Tabulka>") + t(h.Oddil1)
-                    : n1 + QStringLiteral(") <BR> ") + n2 +
-                          QStringLiteral(")<BR></TD><TD nowrap><P class=Tabulka>") + t(h.Oddil1) +
-                          QStringLiteral("<BR>") + t(h.Oddil2);
-    const QString umisteni = h.Diskvalifikace ? QStringLiteral("D") : QString::number(h.Umisteni);
-    QString radek = ZacatekRadkuHlidky + umisteni +
-                    QStringLiteral("</TD><TD nowrap><P class=Tabulka>") + zavodnici +
-                    QStringLiteral("</TD>");
-    if (h.Diskvalifikace)
-        return radek + QStringLiteral("<TD colspan=18><P class=Tabulka>Diskvalifikace: ") +
-               t(h.DuvodDiskvalifikace) + QStringLiteral("</TD></TR>");
-    for (int k = 1; k <= PocetKontrol; ++k)
-        radek += BunkaTabulky + t(h.VysledekKontroly[k]) + QStringLiteral("</TD>");
     const QString konec = QStringLiteral("</TD>");
+    const QString dalsiBunka = QStringLiteral("</TD><TD nowrap><P class=Tabulka>");
+    QString radek;
+    radek.reserve(1200);
+    radek += ZacatekRadkuHlidky;
+    radek += h.Diskvalifikace ? QStringLiteral("D") : QString::number(h.Umisteni);
+    radek += dalsiBunka;
+    radek += t(h.Jmeno1) + QLatin1Char(' ') + t(h.Prijmeni1) + QStringLiteral(" (") + t(h.Rocnik1);
+    if (h.Oddil2.trimmed() == ZnackaJednotlivce) {
+        radek += QLatin1Char(')') + dalsiBunka + t(h.Oddil1);
+    } else {
+        radek += QStringLiteral(") <BR> ") + t(h.Jmeno2) + QLatin1Char(' ') + t(h.Prijmeni2) +
+                 QStringLiteral(" (") + t(h.Rocnik2);
+        radek += QStringLiteral(")<BR>") + dalsiBunka + t(h.Oddil1) + QStringLiteral("<BR>") +
+                 t(h.Oddil2);
+    }
+    radek += konec;
+    if (h.Diskvalifikace) {
+        radek += QStringLiteral("<TD colspan=18><P class=Tabulka>Diskvalifikace: ") +
+                 t(h.DuvodDiskvalifikace) + QStringLiteral("</TD></TR>");
+        return radek;
+    }
+    for (int k = 1; k <= PocetKontrol; ++k)
+        radek += BunkaTabulky + t(h.VysledekKontroly[k]) + konec;
     radek += BunkaTabulky + casNaText(h.CasNaTrati) + konec;
     radek += BunkaTabulky + QString::number(h.TrestneMinuty) + konec;
     radek += BunkaTabulky + casNaText(h.ZdrznyCas) + konec;
@@ -95,13 +102,14 @@ QString radekHlidky(const Hlidka& h) {
 
 void pridatKategorie(QStringList& radky, const Zavod& zavod) {
     const QString bezCasu = casNaText(0);
+    // The patrols of each abbreviation, in their order, found in one pass.
+    QHash<QString, QList<const Hlidka*>> podleZkratky;
+    for (int i = 1; i <= zavod.PocetHlidek; ++i)
+        podleZkratky[zavod.Hlidky[i].ZkratkaKategorie.trimmed()].append(&zavod.Hlidky[i]);
     for (int k = 1; k <= zavod.PocetKategorii; ++k) {
         const Kategorie& kategorie = zavod.VekoveKategorie[k];
-        const QString zkratka = kategorie.ZkratkaKategorie.trimmed();
-        QList<const Hlidka*> hlidky;
-        for (int i = 1; i <= zavod.PocetHlidek; ++i)
-            if (zavod.Hlidky[i].ZkratkaKategorie.trimmed() == zkratka)
-                hlidky.append(&zavod.Hlidky[i]);
+        const QList<const Hlidka*> hlidky =
+            podleZkratky.value(kategorie.ZkratkaKategorie.trimmed());
         if (hlidky.isEmpty())
             continue;
         radky.append(QStringLiteral("  <P class=Nadpis3>") + t(kategorie.NazevKategorie));

@@ -156,17 +156,19 @@ TEST_F(PrikazyImportuExportuOknaTest, CsvExportMatchesTheCommandLineAndRefreshes
 
 namespace {
 
-TEST_F(PrikazyImportuExportuOknaTest, Cs2WithoutCategoriesStillOpensItsPatrols) {
+// A race needs at least one category: the file is refused and no race opens.
+TEST_F(PrikazyImportuExportuOknaTest, Cs2WithoutCategoriesIsRefused) {
     dialogy.vybratSoubor(zapsat(QStringLiteral("d.cs2"),
                                 {QStringLiteral("Závod"), QString(), QString(), QStringLiteral("0"),
                                  QString(), QStringLiteral("%"), QStringLiteral("%"),
                                  QStringLiteral("Bílý;Jan;12;TJ;;;;;K1;200000001")}));
     spustit("mnuSouborImportCS2");
-    EXPECT_TRUE(zalozky()->isVisible());
-    EXPECT_EQ(data.zavod().PocetKategorii, 0);
-    EXPECT_EQ(data.startovniListina().text(1, Stl::Prijmeni1), QStringLiteral("Bílý"));
-    spustit("mnuZobrazitVysledkovouListinu");
-    EXPECT_EQ(data.vysledkovaListina().text(1, Vsl::Prijmeni1), QStringLiteral("Bílý"));
+    EXPECT_EQ(dialogy.zpravy(),
+              (QStringList{QStringLiteral("Soubor neobsahuje žádnou věkovou kategorii."),
+                           QStringLiteral("Chybný tvar souboru.")}));
+    EXPECT_FALSE(zalozky()->isVisible());
+    EXPECT_FALSE(povoleno("mnuSouborZavrit"));
+    EXPECT_TRUE(povoleno("mnuSouborImportCS2"));
 }
 
 } // namespace
