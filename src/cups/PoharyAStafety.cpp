@@ -16,11 +16,13 @@ bool jeJednotlivec(const Hlidka& h) {
     return h.Oddil2.trimmed() == ZnackaJednotlivce;
 }
 
-bool smiSoutezit(const Zavod& zavod, int soutez, const QString& kategorie) {
+// Whether competition `soutez` takes a patrol of the category `kategorie`, with
+// the slots' abbreviations trimmed once beforehand.
+bool smiSoutezit(const Zavod& zavod, int soutez, const QStringList& zkratky,
+                 const QString& kategorie) {
     // Every category slot counts, also those past the categories in use.
     for (int k = 1; k <= MaxKategorii; ++k)
-        if (zavod.Pohary[soutez].ZapocitatKategorii[k] &&
-            zavod.VekoveKategorie[k].ZkratkaKategorie.trimmed() == kategorie)
+        if (zavod.Pohary[soutez].ZapocitatKategorii[k] && zkratky[k] == kategorie)
             return true;
     return false;
 }
@@ -66,12 +68,27 @@ TabulkaPoharu PoharyAStafetySetridenehoZavodu(const Zavod& zavod, RazeniPoharu r
             pridatOddil(h.Oddil2.trimmed());
     }
 
+    // What the loops below ask of every patrol, worked out once: its value and
+    // the rows of its two clubs (-1 for a text that is no club row).
+    std::vector<float> hodnota(static_cast<std::size_t>(pocet) + 1);
+    std::vector<int> radek1(hodnota.size());
+    std::vector<int> radek2(hodnota.size());
+    for (int i = 1; i <= pocet; ++i) {
+        const Hlidka& h = zavod.Hlidky[i];
+        hodnota[static_cast<std::size_t>(i)] = hodnotaHlidkyProPohar(h);
+        radek1[static_cast<std::size_t>(i)] = radekOddilu.value(h.Oddil1.trimmed(), -1);
+        radek2[static_cast<std::size_t>(i)] = radekOddilu.value(h.Oddil2.trimmed(), -1);
+    }
+    QStringList zkratky(MaxKategorii + 1);
+    for (int k = 1; k <= MaxKategorii; ++k)
+        zkratky[k] = zavod.VekoveKategorie[k].ZkratkaKategorie.trimmed();
+
     // The patrols by value, most first, stable; the records stay where they are.
     std::vector<int> poradi(static_cast<std::size_t>(pocet));
     for (int i = 0; i < pocet; ++i)
         poradi[static_cast<std::size_t>(i)] = i + 1;
     std::stable_sort(poradi.begin(), poradi.end(), [&](int a, int b) {
-        return hodnotaHlidkyProPohar(zavod.Hlidky[a]) > hodnotaHlidkyProPohar(zavod.Hlidky[b]);
+        return hodnota[static_cast<std::size_t>(a)] > hodnota[static_cast<std::size_t>(b)];
     });
 
     std::vector<std::array<double, PocetPoharu>> body(static_cast<std::size_t>(oddily.size()),
@@ -81,21 +98,19 @@ TabulkaPoharu PoharyAStafetySetridenehoZavodu(const Zavod& zavod, RazeniPoharu r
         // Which patrols the competition takes does not depend on the club.
         std::vector<int> zpusobile;
         for (int i : poradi)
-            if (smiSoutezit(zavod, c, zavod.Hlidky[i].ZkratkaKategorie.trimmed()))
+            if (smiSoutezit(zavod, c, zkratky, zavod.Hlidky[i].ZkratkaKategorie.trimmed()))
                 zpusobile.push_back(i);
         for (qsizetype r = 0; r < oddily.size(); ++r) {
-            const QString& oddil = oddily[r];
             double& bunka = body[static_cast<std::size_t>(r)][static_cast<std::size_t>(c - 1)];
             int pocitadlo = 1;
             for (int i : zpusobile) {
                 if (pocitadlo > maximum)
                     break;
-                const Hlidka& h = zavod.Hlidky[i];
-                if (h.Oddil1.trimmed() != oddil && h.Oddil2.trimmed() != oddil)
+                const auto j = static_cast<std::size_t>(i);
+                if (radek1[j] != r && radek2[j] != r)
                     continue;
                 // The cell is rounded after every addition, as it is kept as text.
-                bunka =
-                    zaokrouhlitNaMista(bunka + static_cast<double>(hodnotaHlidkyProPohar(h)), 1);
+                bunka = zaokrouhlitNaMista(bunka + static_cast<double>(hodnota[j]), 1);
                 ++pocitadlo;
             }
         }

@@ -5,6 +5,7 @@
 #include "shell/PracovniData.h"
 #include "shell/PracovniTabulky.h"
 
+#include <QHash>
 #include <algorithm>
 
 QStringList KontrolaVysledkoveListiny(PracovniData& data) {
@@ -13,15 +14,16 @@ QStringList KontrolaVysledkoveListiny(PracovniData& data) {
     const Mrizka& vsl = data.vysledkovaListina();
     const QString bezCasu = casNaText(0);
 
+    // Rows without a final time, by category abbreviation, counted in one pass.
+    QHash<QString, int> bezKonecnehoCasu;
+    for (int r = 1; r < vsl.pocetRadku(); ++r)
+        if (vsl.text(r, Vsl::KonecnyCas).trimmed() == bezCasu)
+            ++bezKonecnehoCasu[vsl.text(r, Vsl::Kategorie).trimmed()];
+
     QStringList radky{QStringLiteral("ZBÝVÁ ZPRACOVAT HLÍDEK, PODLE VĚKOVÉ KATEGORIE")};
     for (int k = 1; k <= std::clamp<int>(z.PocetKategorii, 0, MaxKategorii); ++k) {
         const Kategorie& kategorie = z.VekoveKategorie[k];
-        const QString zkratka = kategorie.ZkratkaKategorie.trimmed();
-        int zbyva = 0;
-        for (int r = 1; r < vsl.pocetRadku(); ++r)
-            if (vsl.text(r, Vsl::Kategorie).trimmed() == zkratka &&
-                vsl.text(r, Vsl::KonecnyCas).trimmed() == bezCasu)
-                ++zbyva;
+        const int zbyva = bezKonecnehoCasu.value(kategorie.ZkratkaKategorie.trimmed());
         const QString stav = zbyva > 0 ? QString::number(zbyva) : QStringLiteral("kompletní");
         // Names padded to their full width keep the counts in one column.
         radky.append(QStringLiteral("  ") +
