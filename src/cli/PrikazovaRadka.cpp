@@ -15,6 +15,7 @@
 #include "shell/PracovniTabulky.h"
 #include "startlist/KontrolaStartovniListiny.h"
 
+#include <QIODevice>
 #include <QList>
 #include <algorithm>
 #include <functional>
@@ -43,7 +44,16 @@ int vypis(const QString& cesta, QTextStream& vystup, QTextStream& chyby) {
     SystemovyNahodnyZdroj nahoda;
     if (!otevritZavodCli(cesta, *zavod, nahoda, chyby))
         return Odmitnuti;
-    vystup << QString::fromUtf8(zavodNaJsonText(*zavod));
+    const QByteArray json = zavodNaJsonText(*zavod);
+    // The text is UTF-8 already: to a device it goes as it is, without a round
+    // trip through UTF-16 (a full race writes over a megabyte).
+    if (QIODevice* zarizeni = vystup.device();
+        zarizeni && vystup.encoding() == QStringConverter::Utf8) {
+        vystup.flush();
+        zarizeni->write(json);
+    } else {
+        vystup << QString::fromUtf8(json);
+    }
     return Uspech;
 }
 
