@@ -5,6 +5,7 @@
 #include "model/CisloText.h"
 
 #include <QHash>
+#include <algorithm>
 
 namespace {
 
@@ -206,6 +207,10 @@ void pridatPriznaky(QStringList& radky, const QList<QStringList>& priznak) {
 } // namespace
 
 QString htmlText(const QString& text) {
+    // Most texts hold nothing to escape and are shared as they are.
+    const auto zvlastni = [](QChar z) { return z == u'&' || z == u'<' || z == u'>' || z == u'"'; };
+    if (std::none_of(text.begin(), text.end(), zvlastni))
+        return text;
     QString vysledek;
     vysledek.reserve(text.size());
     for (const QChar znak : text) {
