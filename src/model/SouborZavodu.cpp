@@ -303,17 +303,17 @@ QByteArray zavodNaBajty(const Zavod& zavod) {
 bool zavodZBajtu(const QByteArray& bajty, Zavod& zavod) {
     if (bajty.size() != VelikostSouboruZavodu)
         return false;
-    auto novy = std::make_unique<Zavod>();
+    // Past the size check nothing can fail, so the file is read straight into
+    // the race: every field but the path comes from the file. Building a new
+    // race and moving it over was a third of the time.
     Ctenar p(bajty);
-    prevest(p, *novy);
+    prevest(p, zavod);
     // A damaged or foreign file must not make anything read past an array.
-    novy->PocetOddilu = omezit(novy->PocetOddilu, 1, MaxOddilu);
-    novy->PocetKategorii = omezit(novy->PocetKategorii, 1, MaxKategorii);
-    novy->PocetHlidek = omezit(novy->PocetHlidek, 0, MaxHlidek);
-    for (int i = 1; i <= novy->PocetHlidek; ++i)
-        uklidit(novy->Hlidky[i]);
-    novy->CestaAktualnihoSouboru = zavod.CestaAktualnihoSouboru;
-    zavod = std::move(*novy);
+    zavod.PocetOddilu = omezit(zavod.PocetOddilu, 1, MaxOddilu);
+    zavod.PocetKategorii = omezit(zavod.PocetKategorii, 1, MaxKategorii);
+    zavod.PocetHlidek = omezit(zavod.PocetHlidek, 0, MaxHlidek);
+    for (int i = 1; i <= zavod.PocetHlidek; ++i)
+        uklidit(zavod.Hlidky[i]);
     return true;
 }
 
