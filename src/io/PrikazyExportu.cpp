@@ -4,6 +4,7 @@
 #include "io/ExportHtm.h"
 #include "io/PodkladyExportu.h"
 #include "io/RadkyTextu.h"
+#include "model/DuvodChyby.h"
 #include "shell/Dialogy.h"
 #include "shell/PracovniData.h"
 #include "shell/SouborovePrikazy.h"
@@ -29,8 +30,9 @@ QString exportovat(Zavod& zavod, const QString& cesta, Sestaveni sestavit) {
 VysledekExportu exportovatDoSlozky(Zavod& zavod, const QString& slozkaDat, const QString& nazev,
                                    Sestaveni sestavit) {
     const QString cesta = QDir(slozkaDat).filePath(nazev);
-    const QString chyba = QDir().mkpath(slozkaDat) ? exportovat(zavod, cesta, sestavit)
-                                                   : QStringLiteral("Složku nelze vytvořit.");
+    const QString duvod = vytvoritSlozku(slozkaDat);
+    const QString chyba = duvod.isEmpty() ? exportovat(zavod, cesta, sestavit)
+                                          : QStringLiteral("Složku nelze vytvořit. ") + duvod;
     if (!chyba.isEmpty())
         return {false, QStringLiteral("Soubor nelze uložit:\n\n%1\n\n%2").arg(cesta, chyba)};
     return {true, QStringLiteral("Export byl proveden do souboru:\n\n") + cesta};

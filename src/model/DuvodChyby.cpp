@@ -85,3 +85,14 @@ QString duvodPodleCislaChyby(int cisloChyby) {
         return QStringLiteral("Systém hlásí chybu číslo %1.").arg(cisloChyby);
     }
 }
+
+QString vytvoritSlozku(const QString& slozka) {
+    errno = 0;
+    if (QDir().mkpath(slozka))
+        return {};
+    const int cisloChyby = errno;
+    const QFileInfo info(slozka);
+    if (info.exists() && !info.isDir())
+        return QStringLiteral("Na místě složky je soubor stejného jména.");
+    return duvodPodleCislaChyby(cisloChyby);
+}

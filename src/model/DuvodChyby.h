@@ -31,3 +31,7 @@ QString duvodChybySouboru(const StavCesty& stav, PraceSeSouborem prace, int cisl
 
 // The reason that a system error number alone gives.
 QString duvodPodleCislaChyby(int cisloChyby);
+
+// Creates a folder and its parents when it is missing. Empty when the folder
+// is there afterwards, else the reason in Czech.
+QString vytvoritSlozku(const QString& slozka);

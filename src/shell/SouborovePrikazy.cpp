@@ -1,5 +1,7 @@
 #include "shell/SouborovePrikazy.h"
 
+#include "model/DuvodChyby.h"
+
 #include "model/OpakovanaId.h"
 #include "model/SouborZavodu.h"
 #include "model/VychoziZavod.h"
@@ -64,9 +66,12 @@ bool SouborovePrikazy::UlozitSoubor() {
     const QString cesta = m_data.zavod().CestaAktualnihoSouboru.trimmed();
     const QString slozka = QFileInfo(cesta).absolutePath();
     // The data folder beside the program is created when it is first needed.
-    if (QDir(slozka) == QDir(slozkaDat()) && !QDir().mkpath(slozka)) {
-        m_dialogy.upozorneni(QStringLiteral("Složku nelze vytvořit:\n\n%1").arg(slozka));
-        return false;
+    if (QDir(slozka) == QDir(slozkaDat())) {
+        if (const QString duvod = vytvoritSlozku(slozka); !duvod.isEmpty()) {
+            m_dialogy.upozorneni(
+                QStringLiteral("Složku nelze vytvořit:\n\n%1\n\n%2").arg(slozka, duvod));
+            return false;
+        }
     }
     const QString chyba = ulozitZavod(m_data.zavod(), cesta);
     if (!chyba.isEmpty()) {

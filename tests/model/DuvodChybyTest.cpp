@@ -168,3 +168,22 @@ TEST_F(ChybySouboruZavodu, FailedSaveLeavesThePreviousFileWhole) {
 }
 
 } // namespace
+
+TEST(VytvoritSlozku, CreatesParentsOrSaysWhyNot) {
+    QTemporaryDir koren;
+    ASSERT_TRUE(koren.isValid());
+    const QString nova = koren.filePath(QStringLiteral("a/b/data"));
+    EXPECT_EQ(vytvoritSlozku(nova), QString());
+    EXPECT_TRUE(QFileInfo(nova).isDir());
+    EXPECT_EQ(vytvoritSlozku(nova), QString()); // already there
+
+    // A file where the folder should be, and a file where a parent should be.
+    QFile soubor(koren.filePath(QStringLiteral("data")));
+    ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+    soubor.close();
+    EXPECT_EQ(vytvoritSlozku(soubor.fileName()),
+              QStringLiteral("Na místě složky je soubor stejného jména."));
+    EXPECT_EQ(vytvoritSlozku(soubor.fileName() + QStringLiteral("/pod")),
+              QStringLiteral("Část cesty není složka."));
+    EXPECT_TRUE(QFileInfo(soubor.fileName()).isFile());
+}

@@ -223,6 +223,7 @@ TEST_F(SouborovePrikazyTest, DataFolderThatCannotBeCreatedIsReported) {
     EXPECT_FALSE(jinde.UlozitSoubor());
 
     ocekavatUpozorneni(jinde.slozkaDat());
+    ocekavatUpozorneni(QStringLiteral("Část cesty není složka."));
     EXPECT_EQ(soubory(), QStringList{"program"});
 }
 

@@ -1,5 +1,6 @@
 #include "cups/ui/frmVslSumarizace.h"
 
+#include "model/DuvodChyby.h"
 #include "settings/ui/FiltrPsanychZnaku.h"
 #include "shell/Dialogy.h"
 #include "shell/ui/PresypaciHodiny.h"
@@ -160,8 +161,9 @@ void frmVslSumarizace::ok() {
     {
         PresypaciHodiny hodiny;
         // The data folder beside the program is created when it is first needed.
-        if (!data.exists() && !QDir().mkpath(data.path())) {
-            zpravy.append(QStringLiteral("Složku nelze vytvořit:\n\n%1").arg(data.path()));
+        if (const QString duvod = vytvoritSlozku(data.path()); !duvod.isEmpty()) {
+            zpravy.append(
+                QStringLiteral("Složku nelze vytvořit:\n\n%1\n\n%2").arg(data.path(), duvod));
         } else {
             m_sumarizace.vyhodnotit(nastaveni, data.filePath(NazevSouboruStrohe),
                                     data.filePath(NazevSouboruUpravene), zpravy);
