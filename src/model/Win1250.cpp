@@ -80,12 +80,6 @@ void zakodovatPevneDo(QByteArray& cil, const QString& text, int sirka) {
     proKazdyBajt(text, sirka, [&](char b) { *bajt++ = b; });
 }
 
-QByteArray zakodovatPevne(const QString& text, int sirka) {
-    QByteArray b;
-    zakodovatPevneDo(b, text, sirka);
-    return b;
-}
-
 QString dekodovat(const QByteArray& bajty) {
     const auto& znaky = tabulka().znaky;
     QString vysledek(bajty.size(), Qt::Uninitialized);

@@ -13,9 +13,8 @@ std::optional<unsigned char> bajt(char32_t znak);
 // Encodes text; a character without a byte becomes "?".
 QByteArray zakodovat(const QString& text);
 
-// Encodes text into exactly `sirka` bytes: cut to `sirka` characters, padded with spaces.
-QByteArray zakodovatPevne(const QString& text, int sirka);
-// The same, appended to `cil`.
+// Appends text to `cil` as exactly `sirka` bytes: cut to `sirka` characters,
+// padded with spaces.
 void zakodovatPevneDo(QByteArray& cil, const QString& text, int sirka);
 
 QString dekodovat(const QByteArray& bajty);

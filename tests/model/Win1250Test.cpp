@@ -52,8 +52,11 @@ TEST(Win1250, FixedWidthIsCutOrPadded) {
         {QString(QChar(0xD83D)) + QStringLiteral("xy"), 2, "?x"},
         {QStringLiteral(" a "), 4, " a  "},
     };
-    for (const auto& p : pripady)
-        EXPECT_EQ(Win1250::zakodovatPevne(p.text, p.sirka), p.bajty) << p.text.toStdString();
+    for (const auto& p : pripady) {
+        QByteArray bajty("x"); // appended after what is there
+        Win1250::zakodovatPevneDo(bajty, p.text, p.sirka);
+        EXPECT_EQ(bajty.mid(1), p.bajty) << p.text.toStdString();
+    }
 }
 
 TEST(Win1250, CuttingCountsCharacters) {
