@@ -3,6 +3,7 @@
 #include "cli/VypisZavodu.h"
 #include "cups/PoharyAStafety.h"
 #include "cups/PriznakOddilu.h"
+#include "dialogs/Dialogy.h"
 #include "io/ExportCsv.h"
 #include "io/ExportHtm.h"
 #include "io/PodkladyExportu.h"
@@ -13,12 +14,12 @@
 #include "results/KontrolaVysledkoveListiny.h"
 #include "results/PohledyVysledku.h"
 #include "results/SetrideniVysledku.h"
-#include "shell/Dialogy.h"
-#include "shell/PracovniData.h"
-#include "shell/PracovniTabulky.h"
-#include "shell/ui/MrizkaModel.h"
 #include "startlist/KontrolaStartovniListiny.h"
 #include "startlist/RazeniStartovniListiny.h"
+#include "tables/PracovniData.h"
+#include "tables/PracovniTabulky.h"
+#include "tables/RazeniRadku.h"
+#include "tables/ui/MrizkaModel.h"
 
 #include <QApplication>
 #include <QDir>

@@ -7,9 +7,9 @@
 #include "model/NahodnyZdroj.h"
 #include "model/SouborZavodu.h"
 #include "results/SetrideniVysledku.h"
-#include "shell/PracovniData.h"
-#include "shell/PracovniTabulky.h"
 #include "startlist/KontrolaStartovniListiny.h"
+#include "tables/PracovniData.h"
+#include "tables/PracovniTabulky.h"
 
 #include <QBuffer>
 #include <QSet>

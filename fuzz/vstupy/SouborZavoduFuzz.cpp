@@ -6,9 +6,9 @@
 #include "model/SouborZavodu.h"
 #include "results/KontrolaVysledkoveListiny.h"
 #include "results/SetrideniVysledku.h"
-#include "shell/PracovniData.h"
-#include "shell/PracovniTabulky.h"
 #include "startlist/KontrolaStartovniListiny.h"
+#include "tables/PracovniData.h"
+#include "tables/PracovniTabulky.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Dialogy.h"
+#include "dialogs/Dialogy.h"
 
 // Dialogs that answer nothing: a harness has no user. A question gets "Ne" so
 // that no command goes on to a file dialog.

@@ -1,9 +1,9 @@
+#include "dialogs/ui/QtDialogy.h"
 #include "model/Hodiny.h"
 #include "model/NahodnyZdroj.h"
-#include "shell/PracovniData.h"
 #include "shell/ui/Form1.h"
 #include "shell/ui/PrekladQt.h"
-#include "shell/ui/QtDialogy.h"
+#include "tables/PracovniData.h"
 
 #include <QApplication>
 #include <QLocale>

@@ -2,6 +2,7 @@
 
 #include "cli/DialogyNaChybovyVystup.h"
 #include "cli/OtevreniZavodu.h"
+#include "dialogs/Dialogy.h"
 #include "model/NahodnyZdroj.h"
 #include "model/OpakovanaId.h"
 #include "model/SouborZavodu.h"
@@ -10,9 +11,8 @@
 #include "print/TiskPrukazu.h"
 #include "print/ZaznamTisku.h"
 #include "print/malovani/PdfZarizeni.h"
-#include "shell/Dialogy.h"
-#include "shell/PracovniData.h"
-#include "shell/PracovniTabulky.h"
+#include "tables/PracovniData.h"
+#include "tables/PracovniTabulky.h"
 
 #include <QGuiApplication>
 #include <QHash>

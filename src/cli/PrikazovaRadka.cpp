@@ -11,9 +11,9 @@
 #include "model/VychoziZavod.h"
 #include "results/KontrolaVysledkoveListiny.h"
 #include "results/SetrideniVysledku.h"
-#include "shell/PracovniData.h"
-#include "shell/PracovniTabulky.h"
 #include "startlist/KontrolaStartovniListiny.h"
+#include "tables/PracovniData.h"
+#include "tables/PracovniTabulky.h"
 
 #include <QIODevice>
 #include <QList>

@@ -2,13 +2,13 @@
 
 #include "cli/DialogyNaChybovyVystup.h"
 #include "cli/OtevreniZavodu.h"
+#include "dialogs/Dialogy.h"
 #include "io/PrikazyExportu.h"
 #include "io/PrikazyImportu.h"
 #include "model/NahodnyZdroj.h"
 #include "model/SouborZavodu.h"
-#include "shell/Dialogy.h"
-#include "shell/PracovniData.h"
-#include "shell/PracovniTabulky.h"
+#include "tables/PracovniData.h"
+#include "tables/PracovniTabulky.h"
 
 namespace {
 

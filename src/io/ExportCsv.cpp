@@ -3,7 +3,7 @@
 #include "io/PodkladyExportu.h"
 #include "model/Cas.h"
 #include "model/CisloText.h"
-#include "shell/PracovniTabulky.h"
+#include "tables/PracovniTabulky.h"
 
 namespace {
 

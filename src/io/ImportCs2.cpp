@@ -1,5 +1,6 @@
 #include "io/ImportCs2.h"
 
+#include "dialogs/Dialogy.h"
 #include "io/PrevodRegistrace.h"
 #include "io/RadkyTextu.h"
 #include "model/CisloText.h"
@@ -7,7 +8,6 @@
 #include "model/VychoziZavod.h"
 #include "model/Win1250.h"
 #include "model/Zavod.h"
-#include "shell/Dialogy.h"
 
 #include <QSet>
 #include <limits>

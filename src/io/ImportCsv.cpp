@@ -1,12 +1,12 @@
 #include "io/ImportCsv.h"
 
+#include "dialogs/Dialogy.h"
 #include "io/PrevodRegistrace.h"
 #include "io/RadkyTextu.h"
 #include "model/CisloText.h"
 #include "model/IdHlidky.h"
 #include "model/VychoziZavod.h"
 #include "model/Zavod.h"
-#include "shell/Dialogy.h"
 
 #include <QHash>
 #include <memory>

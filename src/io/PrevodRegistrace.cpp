@@ -1,9 +1,9 @@
 #include "io/PrevodRegistrace.h"
 
+#include "dialogs/Dialogy.h"
 #include "model/CisloText.h"
 #include "model/Win1250.h"
 #include "model/Zavod.h"
-#include "shell/Dialogy.h"
 
 const QString ZpravaKapacitaHlidek =
     QStringLiteral("Maximální kapacita programu je 500 závodníků/závodních dvojic.");

@@ -1,13 +1,13 @@
 #include "io/PrikazyExportu.h"
 
+#include "dialogs/Dialogy.h"
 #include "io/ExportCsv.h"
 #include "io/ExportHtm.h"
 #include "io/PodkladyExportu.h"
 #include "io/RadkyTextu.h"
 #include "model/DuvodChyby.h"
-#include "shell/Dialogy.h"
-#include "shell/PracovniData.h"
-#include "shell/SouborovePrikazy.h"
+#include "model/SlozkaDat.h"
+#include "tables/PracovniData.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -77,11 +77,11 @@ VysledekExportu exportovatCsvDoSlozky(Zavod& zavod, const QString& slozkaDat) {
 }
 
 bool ExportHtm(PracovniData& data, Dialogy& dialogy, const QString& slozkaProgramu) {
-    const QString slozkaDat = SouborovePrikazy(data, dialogy, slozkaProgramu).slozkaDat();
+    const QString slozkaDat = ::slozkaDat(slozkaProgramu);
     return oznamit(exportovatHtmDoSlozky(data.zavod(), slozkaDat), dialogy);
 }
 
 bool ExportCsv(PracovniData& data, Dialogy& dialogy, const QString& slozkaProgramu) {
-    const QString slozkaDat = SouborovePrikazy(data, dialogy, slozkaProgramu).slozkaDat();
+    const QString slozkaDat = ::slozkaDat(slozkaProgramu);
     return oznamit(exportovatCsvDoSlozky(data.zavod(), slozkaDat), dialogy);
 }

@@ -1,11 +1,11 @@
 #include "io/PrikazyImportu.h"
 
+#include "dialogs/Dialogy.h"
 #include "io/ImportCs2.h"
 #include "io/ImportCsv.h"
-#include "shell/Dialogy.h"
-#include "shell/PracovniData.h"
-#include "shell/PracovniTabulky.h"
-#include "shell/SouborovePrikazy.h"
+#include "model/SlozkaDat.h"
+#include "tables/PracovniData.h"
+#include "tables/PracovniTabulky.h"
 
 #include <QFile>
 
@@ -24,7 +24,7 @@ bool importovat(FormatImportu format, PracovniData& data, Dialogy& dialogy,
     const QString cesta = zvolitSouborImportu(format, dialogy, slozkaProgramu);
     if (cesta.isEmpty())
         return false;
-    const QString cestaNoveho = SouborovePrikazy(data, dialogy, slozkaProgramu).cestaNovehoZavodu();
+    const QString cestaNoveho = cestaNovehoZavodu(slozkaProgramu);
     return importovatSoubor(format, cesta, data, dialogy, cestaNoveho);
 }
 

@@ -1,6 +1,6 @@
 #include "print/HromadnyTisk.h"
 
-#include "shell/Dialogy.h"
+#include "dialogs/Dialogy.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "print/PrikazyTisku.h"
 
+#include "dialogs/Dialogy.h"
 #include "model/Zavod.h"
 #include "print/HromadnyTisk.h"
 #include "print/TiskOstatni.h"
@@ -7,10 +8,9 @@
 #include "print/TiskStartovniListiny.h"
 #include "print/TiskVysledku.h"
 #include "results/SetrideniVysledku.h"
-#include "shell/Dialogy.h"
-#include "shell/PracovniData.h"
-#include "shell/PracovniTabulky.h"
 #include "startlist/RazeniStartovniListiny.h"
+#include "tables/PracovniData.h"
+#include "tables/PracovniTabulky.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "print/PrvkyTisku.h"
 
 #include "model/Zavod.h"
-#include "shell/Mrizka.h"
+#include "tables/Mrizka.h"
 
 #include <algorithm>
 

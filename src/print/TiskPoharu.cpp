@@ -4,7 +4,7 @@
 #include "cups/PriznakOddilu.h"
 #include "print/PrikazyTisku.h"
 #include "print/PrvkyTisku.h"
-#include "shell/PracovniData.h"
+#include "tables/PracovniData.h"
 
 #include <QList>
 

@@ -2,8 +2,8 @@
 
 #include "print/PrvkyTisku.h"
 #include "print/TiskStartovniListiny.h"
-#include "shell/Mrizka.h"
-#include "shell/PracovniTabulky.h"
+#include "tables/Mrizka.h"
+#include "tables/PracovniTabulky.h"
 
 using namespace PrvkyTisku;
 

@@ -3,8 +3,8 @@
 #include "model/CisloText.h"
 #include "model/Zavod.h"
 #include "print/PrvkyTisku.h"
-#include "shell/Mrizka.h"
-#include "shell/PracovniTabulky.h"
+#include "tables/Mrizka.h"
+#include "tables/PracovniTabulky.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,10 +1,10 @@
 #include "print/TiskStartovniListiny.h"
 
+#include "dialogs/Dialogy.h"
 #include "model/Zavod.h"
 #include "print/PrvkyTisku.h"
-#include "shell/Dialogy.h"
-#include "shell/Mrizka.h"
-#include "shell/PracovniTabulky.h"
+#include "tables/Mrizka.h"
+#include "tables/PracovniTabulky.h"
 
 #include <functional>
 

@@ -2,8 +2,8 @@
 
 #include "model/Cas.h"
 #include "results/PohledyVysledku.h"
-#include "shell/PracovniData.h"
-#include "shell/PracovniTabulky.h"
+#include "tables/PracovniData.h"
+#include "tables/PracovniTabulky.h"
 
 #include <QHash>
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "results/PohledyVysledku.h"
 
-#include "shell/Dialogy.h"
-#include "shell/PracovniTabulky.h"
+#include "dialogs/Dialogy.h"
+#include "tables/PracovniTabulky.h"
 
 #include <QList>
 #include <algorithm>

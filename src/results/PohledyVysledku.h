@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/PracovniData.h"
+#include "tables/PracovniData.h"
 
 #include <QString>
 

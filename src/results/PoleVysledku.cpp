@@ -1,8 +1,8 @@
 #include "results/PoleVysledku.h"
 
+#include "entry/KlavesyZadani.h"
+#include "entry/OpusteniPoleZadani.h"
 #include "results/VysledekHlidky.h"
-#include "startlist/KlavesyZadani.h"
-#include "startlist/OpusteniPoleZadani.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "results/RazeniVysledkoveListiny.h"
 
-#include "shell/PracovniTabulky.h"
-#include "startlist/RazeniStartovniListiny.h"
+#include "tables/PracovniTabulky.h"
+#include "tables/RazeniRadku.h"
 
 // The start list's sort by a column renumbers column 0, which is the row number
 // in the results table as well.

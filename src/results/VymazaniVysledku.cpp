@@ -1,9 +1,9 @@
 #include "results/VymazaniVysledku.h"
 
+#include "dialogs/Dialogy.h"
 #include "model/Zavod.h"
-#include "shell/Dialogy.h"
-#include "shell/PracovniData.h"
-#include "shell/PracovniTabulky.h"
+#include "tables/PracovniData.h"
+#include "tables/PracovniTabulky.h"
 
 bool VymazatVysledkovouListinu(PracovniData& data, Dialogy& dialogy) {
     const auto odpoved = dialogy.zprava(

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/PracovniTabulky.h"
+#include "tables/PracovniTabulky.h"
 
 class Dialogy;
 class PracovniData;

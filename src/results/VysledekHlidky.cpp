@@ -1,9 +1,9 @@
 #include "results/VysledekHlidky.h"
 
+#include "dialogs/Dialogy.h"
 #include "model/Cas.h"
 #include "model/CisloText.h"
 #include "model/Win1250.h"
-#include "shell/Dialogy.h"
 
 #include <algorithm>
 

@@ -4,9 +4,9 @@
 #include "model/CisloText.h"
 #include "model/Win1250.h"
 #include "results/PoleVysledku.h"
-#include "shell/Mrizka.h"
-#include "shell/PracovniData.h"
-#include "shell/PracovniTabulky.h"
+#include "tables/Mrizka.h"
+#include "tables/PracovniData.h"
+#include "tables/PracovniTabulky.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "settings/NastaveniDisciplin.h"
 
+#include "dialogs/Dialogy.h"
 #include "model/Win1250.h"
-#include "shell/Dialogy.h"
-#include "shell/Mrizka.h"
-#include "shell/PracovniData.h"
-#include "shell/PracovniTabulky.h"
+#include "tables/Mrizka.h"
+#include "tables/PracovniData.h"
+#include "tables/PracovniTabulky.h"
 
 namespace {
 

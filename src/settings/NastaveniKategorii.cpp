@@ -1,14 +1,14 @@
 #include "settings/NastaveniKategorii.h"
 
+#include "dialogs/Dialogy.h"
+#include "entry/KlavesyZadani.h"
 #include "model/CisloText.h"
 #include "model/VychoziZavod.h"
 #include "model/Win1250.h"
 #include "model/Zavod.h"
-#include "shell/Dialogy.h"
-#include "shell/Mrizka.h"
-#include "shell/PracovniData.h"
-#include "shell/PracovniTabulky.h"
-#include "startlist/KlavesyZadani.h"
+#include "tables/Mrizka.h"
+#include "tables/PracovniData.h"
+#include "tables/PracovniTabulky.h"
 
 #include <QSet>
 #include <algorithm>

@@ -1,11 +1,11 @@
 #include "settings/NastaveniOddilu.h"
 
+#include "dialogs/Dialogy.h"
 #include "model/Win1250.h"
 #include "model/Zavod.h"
-#include "shell/Dialogy.h"
-#include "shell/Mrizka.h"
-#include "shell/PracovniData.h"
-#include "shell/PracovniTabulky.h"
+#include "tables/Mrizka.h"
+#include "tables/PracovniData.h"
+#include "tables/PracovniTabulky.h"
 
 #include <QCollator>
 #include <QLocale>

@@ -1,9 +1,9 @@
 #include "settings/NastaveniPoharu.h"
 
+#include "entry/KlavesyZadani.h"
 #include "model/Zavod.h"
-#include "shell/Mrizka.h"
-#include "shell/PracovniTabulky.h"
-#include "startlist/KlavesyZadani.h"
+#include "tables/Mrizka.h"
+#include "tables/PracovniTabulky.h"
 
 #include <algorithm>
 

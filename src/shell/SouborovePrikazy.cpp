@@ -2,12 +2,13 @@
 
 #include "model/DuvodChyby.h"
 
+#include "dialogs/Dialogy.h"
 #include "model/OpakovanaId.h"
+#include "model/SlozkaDat.h"
 #include "model/SouborZavodu.h"
 #include "model/VychoziZavod.h"
-#include "shell/Dialogy.h"
-#include "shell/PracovniData.h"
-#include "shell/PracovniTabulky.h"
+#include "tables/PracovniData.h"
+#include "tables/PracovniTabulky.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -29,11 +30,11 @@ QString SouborovePrikazy::titulek(const QString& cesta) {
 }
 
 QString SouborovePrikazy::slozkaDat() const {
-    return QDir(m_slozkaProgramu).filePath(QStringLiteral("data"));
+    return ::slozkaDat(m_slozkaProgramu);
 }
 
 QString SouborovePrikazy::cestaNovehoZavodu() const {
-    return QDir(slozkaDat()).filePath(KonecNovehoSouboru);
+    return ::cestaNovehoZavodu(m_slozkaProgramu);
 }
 
 void SouborovePrikazy::NovySoubor() {

@@ -1,7 +1,7 @@
 #include "startlist/HledaniVeStartovniListine.h"
 
-#include "shell/Mrizka.h"
-#include "shell/PracovniTabulky.h"
+#include "tables/Mrizka.h"
+#include "tables/PracovniTabulky.h"
 
 #include <array>
 

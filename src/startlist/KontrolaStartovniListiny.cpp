@@ -1,7 +1,7 @@
 #include "startlist/KontrolaStartovniListiny.h"
 
-#include "shell/PracovniData.h"
-#include "shell/PracovniTabulky.h"
+#include "tables/PracovniData.h"
+#include "tables/PracovniTabulky.h"
 
 #include <QHash>
 #include <array>

@@ -1,11 +1,11 @@
 #include "startlist/PrirazeniCasuStartu.h"
 
+#include "dialogs/Dialogy.h"
 #include "model/Cas.h"
 #include "model/CisloText.h"
-#include "shell/Dialogy.h"
-#include "shell/Mrizka.h"
-#include "shell/PracovniTabulky.h"
 #include "startlist/PrirazeniStartovnichCisel.h"
+#include "tables/Mrizka.h"
+#include "tables/PracovniTabulky.h"
 
 #include <cstdint>
 #include <limits>

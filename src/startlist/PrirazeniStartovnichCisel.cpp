@@ -1,9 +1,9 @@
 #include "startlist/PrirazeniStartovnichCisel.h"
 
+#include "dialogs/Dialogy.h"
 #include "model/CisloText.h"
-#include "shell/Dialogy.h"
-#include "shell/Mrizka.h"
-#include "shell/PracovniTabulky.h"
+#include "tables/Mrizka.h"
+#include "tables/PracovniTabulky.h"
 
 #include <cstdint>
 #include <limits>

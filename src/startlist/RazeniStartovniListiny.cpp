@@ -1,35 +1,18 @@
 #include "startlist/RazeniStartovniListiny.h"
 
-#include "model/Cas.h"
+#include "dialogs/Dialogy.h"
 #include "model/NahodnyZdroj.h"
 #include "model/Zavod.h"
-#include "shell/Dialogy.h"
-#include "shell/PracovniTabulky.h"
+#include "tables/PracovniTabulky.h"
+#include "tables/RazeniRadku.h"
 
 #include <QHash>
 #include <QList>
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 #include <utility>
 
 namespace {
-
-double klicCasu(const Mrizka& stl, int radek) {
-    const QString text = stl.text(radek, Stl::CasStart).trimmed();
-    return text.isEmpty() ? 0.0 : textNaCas(text).value_or(0.0);
-}
-
-// Orders rows 1.. by their keys, equal keys keeping their order (as exchanging
-// neighbours while the upper key is greater would). Column 0 stays in place.
-template <typename Klic> void stabilneSeradit(Mrizka& stl, const QList<Klic>& klice) {
-    const int n = static_cast<int>(klice.size()) - 1;
-    QList<int> poradi(n);
-    std::iota(poradi.begin(), poradi.end(), 1);
-    std::stable_sort(poradi.begin(), poradi.end(),
-                     [&](int a, int b) { return klice[a] < klice[b]; });
-    stl.preusporadatRadky(poradi, Stl::StartovniCislo);
-}
 
 int pocetHlidek(const Mrizka& stl) {
     return stl.pocetRadku() - 1;
@@ -77,27 +60,6 @@ void zapsatSkupinu(Mrizka& stl, const QList<QStringList>& skupina, int p, int de
 }
 
 } // namespace
-
-void precislovatRadky(Mrizka& stl) {
-    Mrizka::HromadnaZmena zmena(stl);
-    for (int i = 1; i < stl.pocetRadku(); ++i)
-        stl.nastavText(i, Stl::Poradi, QString::number(i));
-}
-
-void seraditPodleSloupce(Mrizka& stl, int sloupec, Mrizka::Razeni razeni) {
-    Mrizka::HromadnaZmena zmena(stl);
-    stl.seradit(sloupec, razeni);
-    precislovatRadky(stl);
-}
-
-void SeraditPodleCasuStartu(Mrizka& stl) {
-    Mrizka::HromadnaZmena zmena(stl);
-    const int n = pocetHlidek(stl);
-    QList<double> klice(n + 1);
-    for (int i = 1; i <= n; ++i)
-        klice[i] = klicCasu(stl, i);
-    stabilneSeradit(stl, klice);
-}
 
 void SeraditPodleKategorie(Mrizka& stl, const Zavod& zavod) {
     Mrizka::HromadnaZmena zmena(stl);

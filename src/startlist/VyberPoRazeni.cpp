@@ -1,7 +1,7 @@
 #include "startlist/VyberPoRazeni.h"
 
-#include "shell/Mrizka.h"
-#include "shell/PracovniTabulky.h"
+#include "tables/Mrizka.h"
+#include "tables/PracovniTabulky.h"
 
 void seraditSeZachovanimVyberu(Mrizka& stl, const std::function<void()>& seradit) {
     const int puvodni = stl.aktualniRadek();

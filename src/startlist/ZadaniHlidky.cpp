@@ -1,10 +1,10 @@
 #include "startlist/ZadaniHlidky.h"
 
+#include "dialogs/Dialogy.h"
 #include "model/CisloText.h"
 #include "model/IdHlidky.h"
-#include "shell/Dialogy.h"
-#include "shell/PracovniData.h"
-#include "shell/PracovniTabulky.h"
+#include "tables/PracovniData.h"
+#include "tables/PracovniTabulky.h"
 
 #include <QStringView>
 #include <algorithm>

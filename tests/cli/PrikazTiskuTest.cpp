@@ -1,8 +1,8 @@
 #include "SpusteniCli.h"
 
+#include "common/VypisQString.h"
 #include "model/SouborZavodu.h"
 #include "print/ZavodTisku.h"
-#include "shell/VypisQString.h"
 
 #include <QFile>
 #include <QProcess>

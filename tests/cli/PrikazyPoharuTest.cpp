@@ -1,9 +1,9 @@
 #include "SpusteniCli.h"
 
+#include "common/VypisQString.h"
 #include "cups/ZavodPoharu.h"
 #include "model/Cas.h"
 #include "model/SouborZavodu.h"
-#include "shell/VypisQString.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Dialogy.h"
+#include "dialogs/Dialogy.h"
 
 #include <QList>
 #include <QString>

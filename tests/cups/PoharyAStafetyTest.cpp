@@ -1,9 +1,9 @@
 #include "cups/PoharyAStafety.h"
 
+#include "common/VypisQString.h"
 #include "cups/ZavodPoharu.h"
 #include "model/Cas.h"
 #include "results/SetrideniVysledku.h"
-#include "shell/VypisQString.h"
 
 #include <gtest/gtest.h>
 #include <limits>

@@ -1,8 +1,8 @@
 #include "cups/PriznakOddilu.h"
 
+#include "common/VypisQString.h"
 #include "cups/ZavodPoharu.h"
 #include "model/Cas.h"
-#include "shell/VypisQString.h"
 
 #include <gtest/gtest.h>
 #include <memory>

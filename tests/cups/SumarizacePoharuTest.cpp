@@ -1,9 +1,9 @@
 #include "cups/SumarizacePoharu.h"
 
+#include "common/VypisQString.h"
 #include "cups/ZavodPoharu.h"
 #include "model/SouborZavodu.h"
 #include "model/Win1250.h"
-#include "shell/VypisQString.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "cups/TextBoduPoharu.h"
 
-#include "shell/VypisQString.h"
+#include "common/VypisQString.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "io/ExportCsv.h"
 
+#include "common/VypisQString.h"
 #include "io/MalyZavodExportu.h"
-#include "shell/VypisQString.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "io/ExportHtm.h"
 
+#include "common/VypisQString.h"
 #include "io/MalyZavodExportu.h"
-#include "shell/VypisQString.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 
 #include "common/PevnyNahodnyZdroj.h"
 #include "common/SkriptovaneDialogy.h"
+#include "common/VypisQString.h"
 #include "io/RegistraceTestovaci.h"
 #include "model/VychoziZavod.h"
 #include "model/Zavod.h"
-#include "shell/VypisQString.h"
 
 #include <QSet>
 #include <gtest/gtest.h>

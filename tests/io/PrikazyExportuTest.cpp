@@ -2,10 +2,10 @@
 
 #include "common/PevnyNahodnyZdroj.h"
 #include "common/SkriptovaneDialogy.h"
+#include "common/VypisQString.h"
 #include "model/Cas.h"
 #include "model/VychoziZavod.h"
-#include "shell/PracovniData.h"
-#include "shell/VypisQString.h"
+#include "tables/PracovniData.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,9 +5,9 @@
 #include "model/Cas.h"
 #include "results/KontrolaVysledkoveListiny.h"
 #include "results/SetrideniVysledku.h"
-#include "shell/PracovniData.h"
-#include "shell/PracovniTabulky.h"
 #include "startlist/KontrolaStartovniListiny.h"
+#include "tables/PracovniData.h"
+#include "tables/PracovniTabulky.h"
 
 #include <QFile>
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
 #include "print/HromadnyTisk.h"
-#include "shell/Dialogy.h"
-#include "shell/VypisQString.h"
+#include "common/VypisQString.h"
+#include "dialogs/Dialogy.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "print/TiskOstatni.h"
+#include "common/VypisQString.h"
 #include "print/ZavodTisku.h"
-#include "shell/VypisQString.h"
 
 #include <gtest/gtest.h>
 

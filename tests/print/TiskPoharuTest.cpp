@@ -1,10 +1,10 @@
 #include "print/TiskPoharu.h"
 #include "common/PevnyNahodnyZdroj.h"
+#include "common/VypisQString.h"
 #include "model/Cas.h"
 #include "print/ZavodTisku.h"
-#include "shell/PracovniData.h"
-#include "shell/PracovniTabulky.h"
-#include "shell/VypisQString.h"
+#include "tables/PracovniData.h"
+#include "tables/PracovniTabulky.h"
 
 #include <gtest/gtest.h>
 

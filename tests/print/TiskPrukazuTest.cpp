@@ -1,9 +1,9 @@
 #include "print/TiskPrukazu.h"
 #include "common/PevnyNahodnyZdroj.h"
+#include "common/VypisQString.h"
 #include "print/ZavodTisku.h"
-#include "shell/PracovniData.h"
-#include "shell/PracovniTabulky.h"
-#include "shell/VypisQString.h"
+#include "tables/PracovniData.h"
+#include "tables/PracovniTabulky.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 #include "print/TiskVysledku.h"
 #include "common/PevnyNahodnyZdroj.h"
 #include "common/SkriptovaneDialogy.h"
+#include "common/VypisQString.h"
 #include "model/Cas.h"
 #include "print/PrikazyTisku.h"
 #include "print/ZavodTisku.h"
-#include "shell/PracovniData.h"
-#include "shell/PracovniTabulky.h"
-#include "shell/VypisQString.h"
+#include "tables/PracovniData.h"
+#include "tables/PracovniTabulky.h"
 
 #include <gtest/gtest.h>
 

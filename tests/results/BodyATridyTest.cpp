@@ -1,8 +1,8 @@
 #include "results/BodyATridy.h"
 
+#include "common/VypisQString.h"
 #include "model/Cas.h"
 #include "model/Zavod.h"
-#include "shell/VypisQString.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

@@ -2,13 +2,13 @@
 
 #include "common/PevnyNahodnyZdroj.h"
 #include "common/SkriptovaneDialogy.h"
+#include "common/VypisQString.h"
 #include "model/SouborZavodu.h"
 #include "results/PohledyVysledku.h"
 #include "results/VymazaniVysledku.h"
 #include "results/ZavodPohleduVysledku.h"
-#include "shell/PracovniData.h"
-#include "shell/PracovniTabulky.h"
-#include "shell/VypisQString.h"
+#include "tables/PracovniData.h"
+#include "tables/PracovniTabulky.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

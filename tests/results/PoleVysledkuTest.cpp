@@ -1,9 +1,9 @@
 #include "results/PoleVysledku.h"
 
 #include "common/SkriptovaneDialogy.h"
+#include "common/VypisQString.h"
+#include "entry/OpusteniPoleZadani.h"
 #include "results/VysledekHlidky.h"
-#include "shell/VypisQString.h"
-#include "startlist/OpusteniPoleZadani.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

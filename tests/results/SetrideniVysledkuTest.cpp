@@ -1,9 +1,9 @@
 #include "results/SetrideniVysledku.h"
 
+#include "common/VypisQString.h"
 #include "model/Cas.h"
 #include "model/SouborZavodu.h"
 #include "model/Zavod.h"
-#include "shell/VypisQString.h"
 
 #include <QTemporaryDir>
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "results/VysledekHlidky.h"
 
 #include "common/SkriptovaneDialogy.h"
+#include "common/VypisQString.h"
 #include "model/Cas.h"
-#include "shell/VypisQString.h"
 
 #include <gtest/gtest.h>
 

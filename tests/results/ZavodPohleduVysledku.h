@@ -94,8 +94,8 @@ inline void naplnitZavodPohleduVysledku(Zavod& z) {
     stara.Postup = QStringLiteral("postup");
 }
 
-#include "shell/Mrizka.h"
-#include "shell/PracovniTabulky.h"
+#include "tables/Mrizka.h"
+#include "tables/PracovniTabulky.h"
 
 // The IDs of the results table's rows 1.., as the rows list them.
 inline QList<int> idVysledkoveListiny(const Mrizka& vsl) {

@@ -1,9 +1,9 @@
 #include "settings/NastaveniPoharu.h"
 
 #include "common/PevnyNahodnyZdroj.h"
+#include "common/VypisQString.h"
 #include "model/VychoziZavod.h"
-#include "shell/Mrizka.h"
-#include "shell/VypisQString.h"
+#include "tables/Mrizka.h"
 
 #include <gtest/gtest.h>
 #include <memory>

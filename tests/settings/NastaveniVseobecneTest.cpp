@@ -1,6 +1,6 @@
 #include "settings/NastaveniVseobecne.h"
 
-#include "shell/VypisQString.h"
+#include "common/VypisQString.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

@@ -4,8 +4,8 @@
 #include "common/SkriptovaneDialogy.h"
 #include "common/TestovaciData.h"
 #include "model/SouborZavodu.h"
-#include "shell/PracovniData.h"
-#include "shell/PracovniTabulky.h"
+#include "tables/PracovniData.h"
+#include "tables/PracovniTabulky.h"
 
 #include <QSet>
 #include <QTemporaryDir>

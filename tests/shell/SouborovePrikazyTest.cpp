@@ -3,11 +3,11 @@
 #include "common/PevnyNahodnyZdroj.h"
 #include "common/SkriptovaneDialogy.h"
 #include "common/TestovaciData.h"
+#include "common/VypisQString.h"
 #include "model/SouborZavodu.h"
 #include "model/VychoziZavod.h"
-#include "shell/PracovniData.h"
-#include "shell/PracovniTabulky.h"
-#include "shell/VypisQString.h"
+#include "tables/PracovniData.h"
+#include "tables/PracovniTabulky.h"
 
 #include <QDir>
 #include <QDirIterator>

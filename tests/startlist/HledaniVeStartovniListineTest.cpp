@@ -1,8 +1,8 @@
 #include "startlist/HledaniVeStartovniListine.h"
 
-#include "shell/Mrizka.h"
-#include "shell/PracovniTabulky.h"
-#include "shell/VypisQString.h"
+#include "common/VypisQString.h"
+#include "tables/Mrizka.h"
+#include "tables/PracovniTabulky.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 #include "startlist/KontrolaStartovniListiny.h"
 
 #include "common/PevnyNahodnyZdroj.h"
+#include "common/VypisQString.h"
 #include "model/Cas.h"
 #include "model/SouborZavodu.h"
 #include "model/VychoziZavod.h"
-#include "shell/PracovniData.h"
-#include "shell/PracovniTabulky.h"
-#include "shell/VypisQString.h"
+#include "tables/PracovniData.h"
+#include "tables/PracovniTabulky.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

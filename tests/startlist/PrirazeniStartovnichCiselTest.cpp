@@ -1,9 +1,9 @@
 #include "startlist/PrirazeniStartovnichCisel.h"
 
 #include "common/SkriptovaneDialogy.h"
-#include "shell/Mrizka.h"
-#include "shell/PracovniTabulky.h"
-#include "shell/VypisQString.h"
+#include "common/VypisQString.h"
+#include "tables/Mrizka.h"
+#include "tables/PracovniTabulky.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,12 @@
 #include "startlist/RazeniStartovniListiny.h"
+#include "tables/RazeniRadku.h"
 
 #include "common/SkriptovaneDialogy.h"
+#include "common/VypisQString.h"
 #include "model/NahodnyZdroj.h"
 #include "model/Zavod.h"
-#include "shell/Mrizka.h"
-#include "shell/PracovniTabulky.h"
-#include "shell/VypisQString.h"
+#include "tables/Mrizka.h"
+#include "tables/PracovniTabulky.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "startlist/VyberPoRazeni.h"
 
-#include "shell/Mrizka.h"
-#include "shell/PracovniTabulky.h"
+#include "tables/Mrizka.h"
+#include "tables/PracovniTabulky.h"
 
 #include <gtest/gtest.h>
 

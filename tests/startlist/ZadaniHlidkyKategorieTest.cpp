@@ -1,9 +1,9 @@
+#include "entry/SeznamyZadani.h"
 #include "startlist/AutomatickaKategorie.h"
-#include "startlist/SeznamyZadani.h"
 
 #include "common/PevnyNahodnyZdroj.h"
+#include "common/VypisQString.h"
 #include "model/VychoziZavod.h"
-#include "shell/VypisQString.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "startlist/KlavesyZadani.h"
-#include "startlist/OpusteniPoleZadani.h"
+#include "entry/KlavesyZadani.h"
+#include "entry/OpusteniPoleZadani.h"
 
 #include "common/SkriptovaneDialogy.h"
-#include "shell/VypisQString.h"
+#include "common/VypisQString.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "cups/ui/frmVslPohar.h"
 
 #include "cups/ui/TabulkaVysledkuPoharu.h"
-#include "shell/PracovniData.h"
-#include "shell/ui/PresypaciHodiny.h"
+#include "dialogs/ui/PresypaciHodiny.h"
+#include "tables/PracovniData.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -1,10 +1,10 @@
 #include "cups/ui/frmVslSumarizace.h"
 
+#include "dialogs/Dialogy.h"
+#include "dialogs/ui/PresypaciHodiny.h"
+#include "entry/KlavesyZadani.h"
+#include "entry/ui/FiltrPsanychZnaku.h"
 #include "model/DuvodChyby.h"
-#include "settings/ui/FiltrPsanychZnaku.h"
-#include "shell/Dialogy.h"
-#include "shell/ui/PresypaciHodiny.h"
-#include "startlist/KlavesyZadani.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "print/ui/SystemovaTiskarna.h"
 
+#include "dialogs/Dialogy.h"
 #include "print/malovani/PdfZarizeni.h"
-#include "shell/Dialogy.h"
 
 #include <QDateTime>
 #include <QDesktopServices>

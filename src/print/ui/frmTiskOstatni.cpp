@@ -1,7 +1,7 @@
 #include "print/ui/frmTiskOstatni.h"
 
 #include "print/PrikazyTisku.h"
-#include "shell/PracovniData.h"
+#include "tables/PracovniData.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

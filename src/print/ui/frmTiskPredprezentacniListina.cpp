@@ -1,7 +1,7 @@
 #include "print/ui/frmTiskPredprezentacniListina.h"
 
 #include "print/PrikazyTisku.h"
-#include "shell/PracovniData.h"
+#include "tables/PracovniData.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,9 +1,9 @@
 #include "print/ui/frmTiskPrukazy.h"
 
+#include "entry/KlavesyZadani.h"
 #include "print/TiskPrukazu.h"
 #include "print/TiskoveZarizeni.h"
-#include "shell/PracovniData.h"
-#include "startlist/KlavesyZadani.h"
+#include "tables/PracovniData.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

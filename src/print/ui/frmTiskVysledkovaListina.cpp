@@ -2,7 +2,7 @@
 
 #include "print/PrikazyTisku.h"
 #include "print/TiskPoharu.h"
-#include "shell/PracovniData.h"
+#include "tables/PracovniData.h"
 
 #include <QCheckBox>
 #include <QComboBox>

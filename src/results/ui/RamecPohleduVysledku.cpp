@@ -1,7 +1,7 @@
 #include "results/ui/RamecPohleduVysledku.h"
 
+#include "entry/SeznamyZadani.h"
 #include "results/PohledyVysledku.h"
-#include "startlist/SeznamyZadani.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,9 +1,9 @@
 #include "results/ui/RamecZadaniVysledku.h"
 
+#include "entry/KlavesyZadani.h"
+#include "entry/ui/ZnakKlavesy.h"
 #include "results/VysledekHlidky.h"
 #include "results/ZadaniVysledku.h"
-#include "shell/ui/ZnakKlavesy.h"
-#include "startlist/KlavesyZadani.h"
 
 #include <QCheckBox>
 #include <QFocusEvent>

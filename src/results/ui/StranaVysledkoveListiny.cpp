@@ -1,12 +1,12 @@
 #include "results/ui/StranaVysledkoveListiny.h"
 
+#include "dialogs/ui/SvislePosuvnaOblast.h"
 #include "results/PoleVysledku.h"
 #include "results/ui/RamecPohleduVysledku.h"
 #include "results/ui/RamecZadaniVysledku.h"
 #include "results/ui/frmVysledneCasy.h"
-#include "shell/PracovniData.h"
-#include "shell/ui/SvislePosuvnaOblast.h"
-#include "shell/ui/TabulkaMrizky.h"
+#include "tables/PracovniData.h"
+#include "tables/ui/TabulkaMrizky.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

@@ -1,8 +1,8 @@
 #include "settings/ui/frmNastaveniDisciplin.h"
 
 #include "settings/NastaveniDisciplin.h"
-#include "shell/PracovniData.h"
-#include "shell/ui/TabulkaMrizky.h"
+#include "tables/PracovniData.h"
+#include "tables/ui/TabulkaMrizky.h"
 
 #include <QCheckBox>
 #include <QFontDatabase>

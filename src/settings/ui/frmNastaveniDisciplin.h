@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Mrizka.h"
+#include "tables/Mrizka.h"
 
 #include <QDialog>
 

@@ -1,10 +1,10 @@
 #include "settings/ui/frmNastaveniKategorii.h"
 
+#include "entry/ui/FiltrPsanychZnaku.h"
 #include "model/Hodiny.h"
 #include "settings/NastaveniKategorii.h"
-#include "settings/ui/FiltrPsanychZnaku.h"
-#include "shell/PracovniData.h"
-#include "shell/ui/TabulkaMrizky.h"
+#include "tables/PracovniData.h"
+#include "tables/ui/TabulkaMrizky.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,9 +1,9 @@
 #include "settings/ui/frmNastaveniPoharu.h"
 
+#include "entry/ui/FiltrPsanychZnaku.h"
 #include "settings/NastaveniPoharu.h"
-#include "settings/ui/FiltrPsanychZnaku.h"
-#include "shell/PracovniData.h"
-#include "shell/ui/TabulkaMrizky.h"
+#include "tables/PracovniData.h"
+#include "tables/ui/TabulkaMrizky.h"
 
 #include <QEvent>
 #include <QGridLayout>

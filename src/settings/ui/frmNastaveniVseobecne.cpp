@@ -1,7 +1,7 @@
 #include "settings/ui/frmNastaveniVseobecne.h"
 
 #include "settings/NastaveniVseobecne.h"
-#include "shell/PracovniData.h"
+#include "tables/PracovniData.h"
 
 #include <QComboBox>
 #include <QFormLayout>

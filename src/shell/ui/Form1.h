@@ -1,7 +1,11 @@
 #pragma once
 
+#include "io/PrikazyExportu.h"
+#include "io/PrikazyImportu.h"
 #include "shell/SouborovePrikazy.h"
+#include "shell/ui/MenuHlavnihoOkna.h"
 #include "startlist/ui/StranaStartovniListiny.h"
+#include "tables/Mrizka.h"
 
 #include <QMainWindow>
 
@@ -17,7 +21,11 @@ class StranaStartovniListiny;
 class StranaVysledkoveListiny;
 
 // The main window: menus, toolbar, the two working tables on their tabs and the
-// status bar, with the three enabling states and the file commands.
+// status bar, with the three enabling states and the file commands. It is the
+// one place that knows every page and window; its code is split by what it does:
+// Form1.cpp builds the window and switches its states, MenuHlavnihoOkna.cpp
+// holds the menu table, Form1Soubory.cpp the file commands and
+// Form1Stranky.cpp the commands of the pages.
 class Form1 final : public QMainWindow {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Form1)
@@ -55,29 +63,65 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* udalost) override;
 
 private:
-    void vytvoritMenu();
-    void vytvoritNastrojovouListu();
+    // The menu tree and the toolbar, row by row (MenuHlavnihoOkna.cpp).
+    static const QList<PolozkaMenu>& tabulkaMenu();
+    void vytvoritMenuANastrojovouListu();
     void vytvoritZalozky();
     void vytvoritStavovyRadek();
-    QAction* pridatPolozku(QMenu* menu, const QString& nazev, const QString& titulek);
-    QMenu* pridatMenu(QMenu* nadrazene, const QString& nazev, const QString& titulek);
-    void nastavitPovoleni(const QStringList& nazvy, bool povoleno);
-    void zakazatNovyAOtevrit();
+    void propojitStranky();
+    // Enables or disables every row of the menu table that carries the mark.
+    void nastavitPovoleni(unsigned oznaceni, bool povoleno);
     void poNaplneniTabulek();
     void prepnoutZalozku(int zalozka);
-    void propojitPrikazy();
+    void zobrazitZalozku(int zalozka);
+    void aktualizovatPocetHlidek();
+    void aktualizovatZamky();
+    // Opens a window modally, owned by this one.
+    template <typename Okno, typename... Argumenty> int otevrit(Argumenty&... argumenty);
+
+    // File commands (Form1Soubory.cpp).
+    // The closing question and the save it may ask for.
+    bool smiSkoncit(bool sMoznostiStorno);
+    void importovat(FormatImportu format);
+    void exportovat(VysledekExportu (*export_)(Zavod&, const QString&));
+    void exportovatHtm();
+    void exportovatCsv();
+
+    // Commands of the pages (Form1Stranky.cpp).
+    void nastaveniVseobecne();
+    void nastaveniOddilu();
+    void nastaveniKategorii();
+    void nastaveniDisciplin();
+    void nastaveniPoharu();
     void obnovitSeznamy(VyberPoObnoveni oddily, VyberPoObnoveni kategorie);
+    // Every ordering of the start list keeps the selection on the patrol the
+    // entry row shows.
+    void seraditStartovniListinu(const std::function<void(Mrizka&)>& seradit);
+    void seraditStartovniListinuPodleSloupce(int sloupec, Mrizka::Razeni razeni);
+    void prideleniStartovnichCisel();
+    void prideleniStartovnichCasu();
+    void kontrolaStartovniListiny();
+    void najitHlidku();
+    void seraditVysledkyPodleUmisteni();
+    void seraditVysledkyPodleStartovnihoCisla();
     void setriditVysledky();
     // Every command that ranks the records (ranking, the cups and flag windows,
     // the exports, the result-list print) ends here, so that the results table
     // shows the records' new places and points and no stale cell is copied back.
     void obnovitPohledVysledku();
-    // Opens a window modally, owned by this one.
-    template <typename Okno, typename... Argumenty> int otevrit(Argumenty&... argumenty);
-    void aktualizovatPocetHlidek();
-    void aktualizovatZamky();
-    // The closing question and the save it may ask for.
-    bool smiSkoncit(bool sMoznostiStorno);
+    void poharyAStafety();
+    void priznakOddilu();
+    void sumarizacePoharu();
+    void vymazatVysledky();
+    void kontrolaVysledkoveListiny();
+    void tiskPredprezentacniListiny();
+    void tiskPrukazu();
+    void tiskStartovniListiny();
+    void tiskVysledkoveListiny();
+    void tiskOstatni();
+    // The toolbar's Tisk and Setřídit act on the shown tab.
+    void tiskZobrazeneListiny();
+    void setriditZobrazenouListinu();
 
     PracovniData& m_data;
     Dialogy& m_dialogy;
@@ -88,9 +132,15 @@ private:
     StranaStartovniListiny* m_stranaStartovni = nullptr;
     StranaVysledkoveListiny* m_stranaVysledkova = nullptr;
     QToolBar* m_lista = nullptr;
-    QList<QAction*> m_tlacitka;
+    // Every action made from the menu table, with its row.
+    QList<std::pair<QAction*, const PolozkaMenu*>> m_polozky;
     QLabel* m_pocetHlidek = nullptr;
     QLabel* m_caps = nullptr;
     QLabel* m_num = nullptr;
     bool m_ukoncovani = false;
 };
+
+template <typename Okno, typename... Argumenty> int Form1::otevrit(Argumenty&... argumenty) {
+    Okno okno(argumenty..., this);
+    return okno.exec();
+}

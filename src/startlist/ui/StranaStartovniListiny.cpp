@@ -1,13 +1,13 @@
 #include "startlist/ui/StranaStartovniListiny.h"
 
-#include "shell/Dialogy.h"
-#include "shell/PracovniData.h"
-#include "shell/PracovniTabulky.h"
-#include "shell/ui/TabulkaMrizky.h"
-#include "shell/ui/ZnakKlavesy.h"
+#include "dialogs/Dialogy.h"
+#include "entry/OpusteniPoleZadani.h"
+#include "entry/SeznamyZadani.h"
+#include "entry/ui/ZnakKlavesy.h"
 #include "startlist/AutomatickaKategorie.h"
-#include "startlist/OpusteniPoleZadani.h"
-#include "startlist/SeznamyZadani.h"
+#include "tables/PracovniData.h"
+#include "tables/PracovniTabulky.h"
+#include "tables/ui/TabulkaMrizky.h"
 
 #include <QCheckBox>
 #include <QComboBox>

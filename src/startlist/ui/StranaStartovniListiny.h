@@ -1,6 +1,6 @@
 #pragma once
 
-#include "startlist/KlavesyZadani.h"
+#include "entry/KlavesyZadani.h"
 #include "startlist/ZadaniHlidky.h"
 
 #include <QHash>

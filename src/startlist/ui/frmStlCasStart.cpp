@@ -1,9 +1,9 @@
 #include "startlist/ui/frmStlCasStart.h"
 
-#include "shell/PracovniData.h"
-#include "startlist/KlavesyZadani.h"
-#include "startlist/OpusteniPoleZadani.h"
+#include "entry/KlavesyZadani.h"
+#include "entry/OpusteniPoleZadani.h"
 #include "startlist/PrirazeniCasuStartu.h"
+#include "tables/PracovniData.h"
 
 #include <QFocusEvent>
 #include <QFormLayout>

@@ -1,6 +1,6 @@
 #include "startlist/ui/frmStlNajit.h"
 
-#include "shell/PracovniData.h"
+#include "tables/PracovniData.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

@@ -1,8 +1,8 @@
 #include "startlist/ui/frmStlStartovniCislo.h"
 
-#include "shell/PracovniData.h"
-#include "startlist/KlavesyZadani.h"
+#include "entry/KlavesyZadani.h"
 #include "startlist/PrirazeniStartovnichCisel.h"
+#include "tables/PracovniData.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

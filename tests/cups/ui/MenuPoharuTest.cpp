@@ -1,8 +1,8 @@
 #include "common/PevneHodiny.h"
 #include "common/PevnyNahodnyZdroj.h"
 #include "common/SkriptovaneDialogy.h"
-#include "shell/PracovniData.h"
 #include "shell/ui/Form1.h"
+#include "tables/PracovniData.h"
 
 #include <QAction>
 #include <QApplication>

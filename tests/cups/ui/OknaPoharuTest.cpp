@@ -1,11 +1,11 @@
 #include "common/PevnyNahodnyZdroj.h"
+#include "common/VypisQString.h"
 #include "cups/ZavodPoharu.h"
 #include "cups/ui/TabulkaVysledkuPoharu.h"
 #include "cups/ui/frmVslPohar.h"
 #include "cups/ui/frmVslPriznak.h"
 #include "model/Cas.h"
-#include "shell/PracovniData.h"
-#include "shell/VypisQString.h"
+#include "tables/PracovniData.h"
 
 #include <QComboBox>
 #include <QLabel>

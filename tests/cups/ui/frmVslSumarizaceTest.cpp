@@ -1,8 +1,8 @@
 #include "cups/ui/frmVslSumarizace.h"
 #include "common/SkriptovaneDialogy.h"
+#include "common/VypisQString.h"
 #include "cups/ZavodPoharu.h"
 #include "model/SouborZavodu.h"
-#include "shell/VypisQString.h"
 
 #include <QCheckBox>
 #include <QDir>

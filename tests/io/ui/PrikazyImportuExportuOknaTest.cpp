@@ -3,9 +3,9 @@
 #include "common/SkriptovaneDialogy.h"
 #include "common/TestovaciData.h"
 #include "io/RadkyTextu.h"
-#include "shell/PracovniData.h"
-#include "shell/PracovniTabulky.h"
 #include "shell/ui/Form1.h"
+#include "tables/PracovniData.h"
+#include "tables/PracovniTabulky.h"
 
 #include <QAction>
 #include <QDir>

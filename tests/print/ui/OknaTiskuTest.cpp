@@ -1,6 +1,7 @@
 #include "common/PevneHodiny.h"
 #include "common/PevnyNahodnyZdroj.h"
 #include "common/SkriptovaneDialogy.h"
+#include "common/VypisQString.h"
 #include "print/Tiskarna.h"
 #include "print/ZavodTisku.h"
 #include "print/ui/frmTiskOstatni.h"
@@ -8,10 +9,9 @@
 #include "print/ui/frmTiskPrukazy.h"
 #include "print/ui/frmTiskStartovniListina.h"
 #include "print/ui/frmTiskVysledkovaListina.h"
-#include "shell/PracovniData.h"
-#include "shell/PracovniTabulky.h"
-#include "shell/VypisQString.h"
 #include "shell/ui/Form1.h"
+#include "tables/PracovniData.h"
+#include "tables/PracovniTabulky.h"
 
 #include <QAbstractButton>
 #include <QAction>

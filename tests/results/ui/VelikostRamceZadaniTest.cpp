@@ -3,11 +3,11 @@
 #include "common/SkriptovaneDialogy.h"
 #include "model/SouborZavodu.h"
 #include "results/ZavodVysledku.h"
-#include "shell/Mrizka.h"
-#include "shell/PracovniData.h"
-#include "shell/PracovniTabulky.h"
 #include "shell/ui/Form1.h"
-#include "shell/ui/TabulkaMrizky.h"
+#include "tables/Mrizka.h"
+#include "tables/PracovniData.h"
+#include "tables/PracovniTabulky.h"
+#include "tables/ui/TabulkaMrizky.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,8 +1,8 @@
 #include "results/ui/frmVysledneCasy.h"
 
+#include "common/VypisQString.h"
 #include "model/Cas.h"
 #include "results/VysledekHlidky.h"
-#include "shell/VypisQString.h"
 
 #include <QLabel>
 #include <QLayout>

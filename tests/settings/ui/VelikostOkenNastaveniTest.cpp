@@ -4,9 +4,9 @@
 #include "settings/ui/frmNastaveniDisciplin.h"
 #include "settings/ui/frmNastaveniOddilu.h"
 #include "settings/ui/frmNastaveniVseobecne.h"
-#include "shell/PracovniData.h"
-#include "shell/PracovniTabulky.h"
-#include "shell/ui/TabulkaMrizky.h"
+#include "tables/PracovniData.h"
+#include "tables/PracovniTabulky.h"
+#include "tables/ui/TabulkaMrizky.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -3,11 +3,11 @@
 #include "common/PevneHodiny.h"
 #include "common/PevnyNahodnyZdroj.h"
 #include "common/SkriptovaneDialogy.h"
+#include "common/VypisQString.h"
 #include "model/VychoziZavod.h"
-#include "shell/PracovniData.h"
-#include "shell/PracovniTabulky.h"
-#include "shell/VypisQString.h"
-#include "shell/ui/TabulkaMrizky.h"
+#include "tables/PracovniData.h"
+#include "tables/PracovniTabulky.h"
+#include "tables/ui/TabulkaMrizky.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -2,9 +2,9 @@
 
 #include "common/PevnyNahodnyZdroj.h"
 #include "common/SkriptovaneDialogy.h"
+#include "common/VypisQString.h"
 #include "model/VychoziZavod.h"
-#include "shell/PracovniData.h"
-#include "shell/VypisQString.h"
+#include "tables/PracovniData.h"
 
 #include <QApplication>
 #include <QComboBox>

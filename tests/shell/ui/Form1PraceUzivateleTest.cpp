@@ -6,11 +6,11 @@
 #include "model/SouborZavodu.h"
 #include "results/ZavodVysledku.h"
 #include "results/ui/StranaVysledkoveListiny.h"
-#include "shell/PracovniData.h"
-#include "shell/PracovniTabulky.h"
 #include "shell/ui/Form1.h"
-#include "shell/ui/TabulkaMrizky.h"
 #include "startlist/ui/StranaStartovniListiny.h"
+#include "tables/PracovniData.h"
+#include "tables/PracovniTabulky.h"
+#include "tables/ui/TabulkaMrizky.h"
 
 #include <QAction>
 #include <QApplication>

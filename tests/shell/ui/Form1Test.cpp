@@ -3,9 +3,9 @@
 #include "common/PevnyNahodnyZdroj.h"
 #include "common/SkriptovaneDialogy.h"
 #include "model/SouborZavodu.h"
-#include "shell/PracovniData.h"
-#include "shell/PracovniTabulky.h"
-#include "shell/ui/TabulkaMrizky.h"
+#include "tables/PracovniData.h"
+#include "tables/PracovniTabulky.h"
+#include "tables/ui/TabulkaMrizky.h"
 
 #include <QAction>
 #include <QApplication>

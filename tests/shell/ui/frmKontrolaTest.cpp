@@ -1,6 +1,6 @@
 #include "shell/ui/frmKontrola.h"
 
-#include "shell/VypisQString.h"
+#include "common/VypisQString.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

@@ -1,8 +1,8 @@
 #include "common/PevnyNahodnyZdroj.h"
 #include "common/SkriptovaneDialogy.h"
-#include "shell/PracovniData.h"
 #include "startlist/ui/frmStlCasStart.h"
 #include "startlist/ui/frmStlStartovniCislo.h"
+#include "tables/PracovniData.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -2,10 +2,10 @@
 
 #include "common/PevnyNahodnyZdroj.h"
 #include "common/SkriptovaneDialogy.h"
-#include "shell/PracovniData.h"
-#include "shell/PracovniTabulky.h"
-#include "shell/VypisQString.h"
-#include "shell/ui/TabulkaMrizky.h"
+#include "common/VypisQString.h"
+#include "tables/PracovniData.h"
+#include "tables/PracovniTabulky.h"
+#include "tables/ui/TabulkaMrizky.h"
 
 #include <QCheckBox>
 #include <QItemSelectionModel>

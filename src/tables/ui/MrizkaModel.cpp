@@ -1,6 +1,6 @@
-#include "shell/ui/MrizkaModel.h"
+#include "tables/ui/MrizkaModel.h"
 
-#include "shell/Mrizka.h"
+#include "tables/Mrizka.h"
 
 #include <QFont>
 

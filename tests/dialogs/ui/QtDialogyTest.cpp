@@ -1,8 +1,8 @@
-#include "shell/ui/QtDialogy.h"
+#include "dialogs/ui/QtDialogy.h"
 #include "common/PevneHodiny.h"
 #include "common/PevnyNahodnyZdroj.h"
-#include "shell/PracovniData.h"
 #include "shell/ui/Form1.h"
+#include "tables/PracovniData.h"
 
 #include <QAbstractButton>
 #include <QAction>

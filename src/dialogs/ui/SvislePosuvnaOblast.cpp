@@ -1,4 +1,4 @@
-#include "shell/ui/SvislePosuvnaOblast.h"
+#include "dialogs/ui/SvislePosuvnaOblast.h"
 
 #include <QEvent>
 #include <QScrollBar>

@@ -1,4 +1,4 @@
-#include "shell/Mrizka.h"
+#include "tables/Mrizka.h"
 
 #include <QCollator>
 #include <QLocale>

@@ -1,12 +1,12 @@
-#include "shell/PracovniTabulky.h"
+#include "tables/PracovniTabulky.h"
 
 #include "common/PevnyNahodnyZdroj.h"
 #include "common/TestovaciData.h"
+#include "common/VypisQString.h"
 #include "model/Cas.h"
 #include "model/SouborZavodu.h"
 #include "model/VychoziZavod.h"
-#include "shell/PracovniData.h"
-#include "shell/VypisQString.h"
+#include "tables/PracovniData.h"
 
 #include <gtest/gtest.h>
 

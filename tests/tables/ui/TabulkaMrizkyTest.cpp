@@ -1,6 +1,6 @@
-#include "shell/ui/TabulkaMrizky.h"
-#include "shell/Mrizka.h"
-#include "shell/ui/MrizkaModel.h"
+#include "tables/ui/TabulkaMrizky.h"
+#include "tables/Mrizka.h"
+#include "tables/ui/MrizkaModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QElapsedTimer>

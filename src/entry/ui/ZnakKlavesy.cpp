@@ -1,6 +1,6 @@
-#include "shell/ui/ZnakKlavesy.h"
+#include "entry/ui/ZnakKlavesy.h"
 
-#include "startlist/KlavesyZadani.h"
+#include "entry/KlavesyZadani.h"
 
 #include <QKeyEvent>
 

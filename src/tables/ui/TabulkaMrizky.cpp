@@ -1,7 +1,7 @@
-#include "shell/ui/TabulkaMrizky.h"
+#include "tables/ui/TabulkaMrizky.h"
 
-#include "shell/Mrizka.h"
-#include "shell/ui/MrizkaModel.h"
+#include "tables/Mrizka.h"
+#include "tables/ui/MrizkaModel.h"
 
 #include <QEvent>
 #include <QHeaderView>

@@ -1,4 +1,4 @@
-#include "startlist/SeznamyZadani.h"
+#include "entry/SeznamyZadani.h"
 
 #include <QCollator>
 #include <QLocale>

@@ -1,4 +1,4 @@
-#include "shell/ui/QtDialogy.h"
+#include "dialogs/ui/QtDialogy.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "startlist/KlavesyZadani.h"
+#include "entry/KlavesyZadani.h"
 
 #include "model/Win1250.h"
 

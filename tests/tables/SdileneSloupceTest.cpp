@@ -1,8 +1,8 @@
 #include "common/PevnyNahodnyZdroj.h"
 #include "model/VychoziZavod.h"
-#include "shell/Mrizka.h"
-#include "shell/PracovniData.h"
-#include "shell/PracovniTabulky.h"
+#include "tables/Mrizka.h"
+#include "tables/PracovniData.h"
+#include "tables/PracovniTabulky.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

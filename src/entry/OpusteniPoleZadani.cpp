@@ -1,6 +1,6 @@
-#include "startlist/OpusteniPoleZadani.h"
+#include "entry/OpusteniPoleZadani.h"
 
-#include "shell/Dialogy.h"
+#include "dialogs/Dialogy.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "model/NahodnyZdroj.h"
 #include "model/Zavod.h"
-#include "shell/Mrizka.h"
+#include "tables/Mrizka.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "settings/ui/FiltrPsanychZnaku.h"
+#include "entry/ui/FiltrPsanychZnaku.h"
 
 #include <QKeyEvent>
 #include <QWidget>

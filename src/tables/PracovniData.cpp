@@ -1,6 +1,6 @@
-#include "shell/PracovniData.h"
+#include "tables/PracovniData.h"
 
-#include "shell/PracovniTabulky.h"
+#include "tables/PracovniTabulky.h"
 
 PracovniData::PracovniData(NahodnyZdroj& nahoda)
     : m_zavod(std::make_unique<Zavod>()), m_startovniListina(2, SloupcuStartovniListiny),

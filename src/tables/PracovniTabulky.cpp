@@ -1,10 +1,10 @@
-#include "shell/PracovniTabulky.h"
+#include "tables/PracovniTabulky.h"
 
 #include "model/Cas.h"
 #include "model/CisloText.h"
 #include "model/Win1250.h"
-#include "shell/PracovniData.h"
-#include "startlist/RazeniStartovniListiny.h"
+#include "tables/PracovniData.h"
+#include "tables/RazeniRadku.h"
 
 #include <QHash>
 #include <algorithm>

@@ -1,6 +1,6 @@
-#include "shell/Mrizka.h"
+#include "tables/Mrizka.h"
 
-#include "shell/VypisQString.h"
+#include "common/VypisQString.h"
 
 #include <QStringList>
 #include <algorithm>

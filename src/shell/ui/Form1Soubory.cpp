@@ -1,0 +1,116 @@
+// The file commands of the main window: new, open, save, close, end, and the
+// imports and exports that replace or write out the whole race.
+#include "shell/ui/Form1.h"
+
+#include "dialogs/Dialogy.h"
+#include "dialogs/ui/PresypaciHodiny.h"
+#include "tables/PracovniData.h"
+
+#include <QCloseEvent>
+#include <QTabWidget>
+
+void Form1::NovySoubor() {
+    {
+        PresypaciHodiny hodiny;
+        m_zalozky->setCurrentIndex(0);
+        m_prikazy.NovySoubor();
+    }
+    poNaplneniTabulek();
+}
+
+// The busy cursor covers whole commands; their dialogs show the usual cursor.
+void Form1::OtevritSoubor() {
+    m_zalozky->setCurrentIndex(0);
+    PresypaciHodiny hodiny;
+    if (!m_prikazy.OtevritSoubor())
+        return;
+    poNaplneniTabulek();
+}
+
+void Form1::UlozitSoubor() {
+    {
+        PresypaciHodiny hodiny;
+        m_prikazy.UlozitSoubor();
+    }
+    NastavitTitulek();
+}
+
+void Form1::UlozitSouborJako() {
+    {
+        PresypaciHodiny hodiny;
+        m_prikazy.UlozitSouborJako();
+    }
+    NastavitTitulek();
+}
+
+void Form1::ZavritSoubor() {
+    bool zavreno = false;
+    {
+        PresypaciHodiny hodiny;
+        zavreno = m_prikazy.ZavritSoubor();
+    }
+    if (zavreno)
+        StavBezSouboru();
+    NastavitTitulek();
+}
+
+bool Form1::smiSkoncit(bool sMoznostiStorno) {
+    PresypaciHodiny hodiny;
+    return m_prikazy.smiSkoncit(sMoznostiStorno);
+}
+
+void Form1::UkoncitProgram() {
+    if (jeZavodOtevren() && !smiSkoncit(true))
+        return;
+    m_ukoncovani = true;
+    close();
+}
+
+void Form1::closeEvent(QCloseEvent* udalost) {
+    // Escape or the frame's button at the question answer nothing: the window
+    // and the race stay.
+    if (!m_ukoncovani && jeZavodOtevren() && !smiSkoncit(false)) {
+        udalost->ignore();
+        return;
+    }
+    m_ukoncovani = false;
+    udalost->accept();
+}
+
+// An import opens its race as New does; a refused file leaves no race open.
+void Form1::importovat(FormatImportu format) {
+    m_zalozky->setCurrentIndex(0);
+    const QString soubor = zvolitSouborImportu(format, m_dialogy, m_prikazy.slozkaProgramu());
+    if (soubor.isEmpty())
+        return;
+    bool prijat = false;
+    {
+        PresypaciHodiny hodiny;
+        prijat = importovatSoubor(format, soubor, m_data, m_dialogy, m_prikazy.cestaNovehoZavodu());
+    }
+    if (prijat)
+        poNaplneniTabulek();
+}
+
+// The exports rank the records; the results view is refreshed so that it
+// shows what the records now hold.
+void Form1::exportovat(VysledekExportu (*export_)(Zavod&, const QString&)) {
+    VysledekExportu vysledek;
+    {
+        PresypaciHodiny hodiny;
+        vysledek = export_(m_data.zavod(), m_prikazy.slozkaDat());
+        obnovitPohledVysledku();
+    }
+    m_dialogy.upozorneni(vysledek.zprava);
+}
+
+void Form1::exportovatHtm() {
+    // The results page is made from the results tab, whose opening takes the
+    // records from the tables.
+    m_zalozky->setCurrentIndex(1);
+    exportovat(exportovatHtmDoSlozky);
+}
+
+void Form1::exportovatCsv() {
+    exportovat(exportovatCsvDoSlozky);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QKeySequence>
+#include <QList>
+#include <QStyle>
+#include <functional>
+
+class Form1;
+
+// When the window states enable an item. An item without any mark is never
+// switched by them (its menu is).
+namespace Povoleni {
+constexpr unsigned Nikdy = 0;
+// Enabled while a race is open, disabled without one.
+constexpr unsigned SeZavodem = 1;
+// Enabled in the no-race state as well.
+constexpr unsigned BezZavodu = 2;
+// Disabled again once a race is open: no second race can be created, opened or imported.
+constexpr unsigned JedenZavod = 4;
+} // namespace Povoleni
+
+enum class DruhPolozky { Menu, Polozka, Oddelovac, Tlacitko };
+
+// One row of the main window's menu tree or toolbar.
+struct PolozkaMenu {
+    DruhPolozky druh = DruhPolozky::Polozka;
+    // The object name of the menu the row stands in; empty for the menu bar
+    // and the toolbar.
+    QString nadrazene;
+    QString nazev;
+    QString titulek;
+    unsigned povoleni = Povoleni::Nikdy;
+    std::function<void(Form1&)> prikaz;
+    QList<QKeySequence> klavesy;
+    bool zaskrtavaci = false;
+    QStyle::StandardPixmap ikona = QStyle::SP_CustomBase;
+};
