@@ -2,10 +2,12 @@
 
 #include "cups/TextBoduPoharu.h"
 #include "model/CisloText.h"
+#include "model/DuvodChyby.h"
 #include "model/SouborZavodu.h"
 #include "model/Win1250.h"
 #include "model/Zavod.h"
 
+#include <QDir>
 #include <QHash>
 #include <QSaveFile>
 #include <algorithm>
@@ -61,6 +63,14 @@ float soucetNejlepsich(std::array<float, MaxNactenychZavodu> body, int pocetZavo
 
 QString doplnit(const QString& text, qsizetype sirka) {
     return text.leftJustified(sirka, QLatin1Char(' '));
+}
+
+constexpr int SirkaRocniku = 4;
+
+// The first two characters of a year as its fixed field of four holds it, so
+// that an empty or one-digit year keeps the columns of the plain file in line.
+QString rocnikStrohe(const QString& rocnik) {
+    return doplnit(rocnik, SirkaRocniku).left(2);
 }
 
 QString osoba(const QString& prijmeni, const QString& jmeno, const QString& rocnik,
@@ -202,10 +212,11 @@ QStringList radkySouboruStrohe(const QList<UcastnikPoharu>& ucastnici, int pocet
     for (const UcastnikPoharu& u : ucastnici) {
         const HlidkaSumarizace& h = u.identita;
         QString radek = doplnit(h.Prijmeni1, sirky[0]) + oddelovac + doplnit(h.Jmeno1, sirky[1]) +
-                        oddelovac + h.Rocnik1.left(2) + oddelovac + doplnit(h.Oddil1, sirky[2]) +
-                        oddelovac + doplnit(h.Prijmeni2, sirky[3]) + oddelovac +
-                        doplnit(h.Jmeno2, sirky[4]) + oddelovac + h.Rocnik2.left(2) + oddelovac +
-                        doplnit(h.Oddil2, sirky[5]) + oddelovac + h.ZkratkaKategorie + oddelovac;
+                        oddelovac + rocnikStrohe(h.Rocnik1) + oddelovac +
+                        doplnit(h.Oddil1, sirky[2]) + oddelovac + doplnit(h.Prijmeni2, sirky[3]) +
+                        oddelovac + doplnit(h.Jmeno2, sirky[4]) + oddelovac +
+                        rocnikStrohe(h.Rocnik2) + oddelovac + doplnit(h.Oddil2, sirky[5]) +
+                        oddelovac + h.ZkratkaKategorie + oddelovac;
         for (int r = 0; r < pocetZavodu && r < MaxNactenychZavodu; ++r)
             radek += bodyNaText(u.BodyZavodu[static_cast<std::size_t>(r)]) + QLatin1Char(';');
         radek += zaokrouhlenaBodyNaText(u.Celkem, 1);
@@ -303,13 +314,36 @@ bool SumarizacePoharu::pridatZavod(const QString& cesta, QStringList& zpravy) {
     return true;
 }
 
+bool SumarizacePoharu::vyhodnotitDoSlozky(const NastaveniSumarizace& nastaveni,
+                                          const QString& slozkaDat, QStringList& zpravy) {
+    if (!zkontrolovat(nastaveni, zpravy))
+        return false;
+    // The folder is made only for an evaluation that will write into it.
+    if (const QString duvod = vytvoritSlozku(slozkaDat); !duvod.isEmpty()) {
+        zpravy.append(QStringLiteral("Složku nelze vytvořit:\n\n%1\n\n%2").arg(slozkaDat, duvod));
+        return false;
+    }
+    const QDir data(slozkaDat);
+    return zapsatVystupy(nastaveni, data.filePath(NazevSouboruStrohe),
+                         data.filePath(NazevSouboruUpravene), zpravy);
+}
+
 bool SumarizacePoharu::vyhodnotit(const NastaveniSumarizace& nastaveni, const QString& cestaStrohe,
                                   const QString& cestaUpravene, QStringList& zpravy) {
+    return zkontrolovat(nastaveni, zpravy) &&
+           zapsatVystupy(nastaveni, cestaStrohe, cestaUpravene, zpravy);
+}
+
+bool SumarizacePoharu::zkontrolovat(const NastaveniSumarizace& nastaveni,
+                                    QStringList& zpravy) const {
     const QStringList chyby = kontrolaSumarizace(nastaveni, pocetNactenychZavodu());
     zpravy += chyby;
-    if (!chyby.isEmpty())
-        return false;
+    return chyby.isEmpty();
+}
 
+bool SumarizacePoharu::zapsatVystupy(const NastaveniSumarizace& nastaveni,
+                                     const QString& cestaStrohe, const QString& cestaUpravene,
+                                     QStringList& zpravy) {
     const int n = static_cast<int>(textNaCeleCislo(nastaveni.pocetZapocitavanych).value_or(0));
     const QList<UcastnikPoharu> ucastnici =
         sestavitUcastniky(m_zavody, nastaveni.porovnavat, n, m_otevreny);

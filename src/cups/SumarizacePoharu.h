@@ -120,7 +120,17 @@ public:
     bool vyhodnotit(const NastaveniSumarizace& nastaveni, const QString& cestaStrohe,
                     const QString& cestaUpravene, QStringList& zpravy);
 
+    // The OK command of the dialog: the same with both files in the data
+    // folder, which is created (or its failure reported) only once the checks
+    // have passed.
+    bool vyhodnotitDoSlozky(const NastaveniSumarizace& nastaveni, const QString& slozkaDat,
+                            QStringList& zpravy);
+
 private:
+    bool zkontrolovat(const NastaveniSumarizace& nastaveni, QStringList& zpravy) const;
+    bool zapsatVystupy(const NastaveniSumarizace& nastaveni, const QString& cestaStrohe,
+                       const QString& cestaUpravene, QStringList& zpravy);
+
     const Zavod& m_otevreny;
     QList<NactenyZavod> m_zavody;
     QStringList m_log;

@@ -9,7 +9,7 @@
 #include "model/Win1250.h"
 #include "model/Zavod.h"
 
-#include <QSet>
+#include <QHash>
 #include <limits>
 #include <memory>
 
@@ -38,8 +38,19 @@ std::optional<int32_t> idZCs2(const QString& pole) {
 
 } // namespace
 
+QString zpravaOpakovanehoId(int radek, int32_t id, int radekPredtim, int32_t noveId) {
+    return QStringLiteral("Na řádku %1 bylo nalezeno ID %2, které už má hlídka na řádku %3. "
+                          "Hlídka dostala nové ID %4, s kterým nebude pracováno jako s "
+                          "jednoznačnou identifikací.")
+        .arg(radek)
+        .arg(id)
+        .arg(radekPredtim)
+        .arg(noveId);
+}
+
 bool importovatCs2(QIODevice& vstup, Zavod& zavod, NahodnyZdroj& nahoda, Dialogy& dialogy) {
-    const QStringList radky = nacistRadkyWin1250(vstup);
+    const RadkyTextu text = nacistRadkyTextu(vstup);
+    const QStringList& radky = text.radky;
     const auto jeOddelovac = [&radky](int l) {
         return l >= 1 && l <= radky.size() && radky[l - 1] == Oddelovac;
     };
@@ -99,22 +110,24 @@ bool importovatCs2(QIODevice& vstup, Zavod& zavod, NahodnyZdroj& nahoda, Dialogy
         }
     }
 
-    QSet<int32_t> pouzitaId;
+    QHash<int32_t, int> radekId; // the line of the patrol that holds each identifier
+    HlaseniOdmitnutychRadku odmitnute(dialogy);
     for (int l = d + 1; l <= radky.size(); ++l) {
         if (l > d + MaxImportovanychHlidek) {
+            odmitnute.uzavrit();
             dialogy.upozorneni(ZpravaKapacitaHlidek);
             break;
         }
         const QString& radek = radky[l - 1];
         const int stredniku = pocetStredniku(radek);
         if (stredniku != PocetStredniku) {
-            dialogy.upozorneni(zpravaSpatnyPocetSloupcu(l, stredniku + 1));
+            odmitnute.nahlasit(zpravaSpatnyPocetSloupcu(l, stredniku + 1));
             continue;
         }
         const QStringList pole = radek.split(QLatin1Char(';'));
         const auto id = idZCs2(pole[9]);
         if (!id) {
-            dialogy.upozorneni(
+            odmitnute.nahlasit(
                 QStringLiteral("Zpracovávaný řádek (%1) tabulky nemá v posledním sloupci ID "
                                "hlídky (celé číslo).\nŘádek nebyl načten.")
                     .arg(l));
@@ -128,17 +141,23 @@ bool importovatCs2(QIODevice& vstup, Zavod& zavod, NahodnyZdroj& nahoda, Dialogy
         Hlidka hlidka = prazdnaHlidka();
         nastavitZavodniky(hlidka, pole.mid(0, 8));
         hlidka.ZkratkaKategorie = pole[8].trimmed().toUpper();
+        hlidka.ID = *id;
         // Identifiers are unique within a race: a repeated one is replaced as
-        // for a patrol added by hand.
-        hlidka.ID = pouzitaId.contains(*id)
-                        ? noveIdHlidky(*novy, nahoda,
-                                       [&pouzitaId](int32_t i) { return pouzitaId.contains(i); })
-                        : *id;
-        pouzitaId.insert(hlidka.ID);
+        // for a patrol added by hand, and the patrol is no longer the one the
+        // database knows, so the user hears of it.
+        if (const auto drivejsi = radekId.constFind(*id); drivejsi != radekId.cend()) {
+            hlidka.ID =
+                noveIdHlidky(*novy, nahoda, [&radekId](int32_t i) { return radekId.contains(i); });
+            dialogy.upozorneni(zpravaOpakovanehoId(l, *id, *drivejsi, hlidka.ID));
+        }
+        radekId.insert(hlidka.ID, l);
         ++novy->PocetHlidek;
         novy->Hlidky[novy->PocetHlidek] = hlidka;
     }
+    odmitnute.uzavrit();
 
+    if (const QString zprava = zpravaNahrazenychZnaku(text.radkySNahradou); !zprava.isEmpty())
+        dialogy.upozorneni(zprava);
     sestavitOddilyZHlidek(*novy, dialogy);
     novy->CestaAktualnihoSouboru = zavod.CestaAktualnihoSouboru;
     zavod = std::move(*novy);

@@ -62,7 +62,8 @@ QString kategorieZCsv(const QString& pole) {
 }
 
 bool importovatCsv(QIODevice& vstup, Zavod& zavod, NahodnyZdroj& nahoda, Dialogy& dialogy) {
-    const QStringList radky = nacistRadkyWin1250(vstup);
+    const RadkyTextu text = nacistRadkyTextu(vstup);
+    const QStringList& radky = text.radky;
     bool dobry = true;
     for (const QString& radek : radky)
         if (pocetStredniku(radek) != PocetStredniku)
@@ -75,16 +76,18 @@ bool importovatCsv(QIODevice& vstup, Zavod& zavod, NahodnyZdroj& nahoda, Dialogy
         novy->PocetHlidek = 0;
     }
 
+    HlaseniOdmitnutychRadku odmitnute(dialogy);
     const int posledniDatovy = MaxImportovanychHlidek + 1;
     for (int l = 2; l <= radky.size(); ++l) {
         if (l > posledniDatovy) {
+            odmitnute.uzavrit();
             dialogy.upozorneni(ZpravaKapacitaHlidek);
             break;
         }
         const QString& radek = radky[l - 1];
         const int stredniku = pocetStredniku(radek);
         if (stredniku != PocetStredniku) {
-            dialogy.upozorneni(zpravaSpatnyPocetSloupcu(l, stredniku + 1));
+            odmitnute.nahlasit(zpravaSpatnyPocetSloupcu(l, stredniku + 1));
             continue;
         }
         if (!dobry)
@@ -98,11 +101,14 @@ bool importovatCsv(QIODevice& vstup, Zavod& zavod, NahodnyZdroj& nahoda, Dialogy
         ++novy->PocetHlidek;
         novy->Hlidky[novy->PocetHlidek] = hlidka;
     }
+    odmitnute.uzavrit();
 
     if (!dobry) {
         dialogy.upozorneni(ZpravaChybnyTvarSouboru);
         return false;
     }
+    if (const QString zprava = zpravaNahrazenychZnaku(text.radkySNahradou); !zprava.isEmpty())
+        dialogy.upozorneni(zprava);
     sestavitOddilyZHlidek(*novy, dialogy);
     novy->CestaAktualnihoSouboru = zavod.CestaAktualnihoSouboru;
     zavod = std::move(*novy);

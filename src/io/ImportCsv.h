@@ -14,8 +14,8 @@ QString kategorieZCsv(const QString& pole);
 
 // Reads a semicolon-separated registration file into a new race: a header line,
 // then one patrol per line (at most 500). A file with any line not of ten fields
-// is refused: every wrong data line is reported, then "Chybný tvar souboru.",
-// and false is returned with `zavod` untouched. Otherwise `zavod` becomes a new
-// race with the default settings, those patrols and the clubs they name (its
-// file path is left to the caller).
+// is refused: the wrong data lines are reported (five one by one, then how many
+// more), then "Chybný tvar souboru.", and false is returned with `zavod`
+// untouched. Otherwise `zavod` becomes a new race with the default settings,
+// those patrols and the clubs they name (its file path is left to the caller).
 bool importovatCsv(QIODevice& vstup, Zavod& zavod, NahodnyZdroj& nahoda, Dialogy& dialogy);

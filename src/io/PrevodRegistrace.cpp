@@ -56,6 +56,45 @@ QString zpravaSpatnyPocetSloupcu(int cisloRadku, int pocetSloupcu) {
         .arg(PocetSloupcu);
 }
 
+void HlaseniOdmitnutychRadku::nahlasit(const QString& zprava) {
+    if (++m_odmitnuto <= MaxHlasenychRadku)
+        m_dialogy.upozorneni(zprava);
+}
+
+void HlaseniOdmitnutychRadku::uzavrit() {
+    if (m_uzavreno)
+        return;
+    m_uzavreno = true;
+    if (m_odmitnuto > MaxHlasenychRadku)
+        m_dialogy.upozorneni(zpravaDalsichRadku(m_odmitnuto - MaxHlasenychRadku));
+}
+
+QString zpravaDalsichRadku(int pocet) {
+    if (pocet == 1)
+        return QStringLiteral("… a další 1 řádek.");
+    if (pocet >= 2 && pocet <= 4)
+        return QStringLiteral("… a další %1 řádky.").arg(pocet);
+    return QStringLiteral("… a dalších %1 řádků.").arg(pocet);
+}
+
+QString zpravaNahrazenychZnaku(const QList<int>& radky) {
+    if (radky.isEmpty())
+        return {};
+    // A few line numbers are enough to find the place in the file.
+    constexpr int Vypsat = 10;
+    QStringList cisla;
+    for (qsizetype i = 0; i < radky.size() && i < Vypsat; ++i)
+        cisla.append(QString::number(radky[i]));
+    QString zprava =
+        QStringLiteral("Znaky, které kódování Windows-1250 nezná, byly nahrazeny "
+                       "znakem \"?\".\n%1 %2")
+            .arg(radky.size() == 1 ? QStringLiteral("Řádek:") : QStringLiteral("Řádky:"),
+                 cisla.join(QStringLiteral(", ")));
+    if (radky.size() > Vypsat)
+        zprava += QStringLiteral(" (celkem %1 řádků)").arg(radky.size());
+    return zprava;
+}
+
 void sestavitOddilyZHlidek(Zavod& zavod, Dialogy& dialogy) {
     zavod.Oddily[1].NazevOddilu = NeregistrovanyOddil;
     zavod.PocetOddilu = 1;

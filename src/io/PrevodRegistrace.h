@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -36,6 +37,32 @@ void nastavitZavodniky(Hlidka& hlidka, const QStringList& osmPoli);
 
 // "Zpracovávaný řádek (…) tabulky má špatný počet sloupců (…)." and the required count.
 QString zpravaSpatnyPocetSloupcu(int cisloRadku, int pocetSloupcu);
+
+// Of the lines one import refuses, this many are reported one by one; a file
+// with the wrong separator would otherwise bring a message for every line.
+inline constexpr int MaxHlasenychRadku = 5;
+
+// Reports the refused lines of one import: the first five with their own
+// message, the rest counted and told in one message by `uzavrit`.
+class HlaseniOdmitnutychRadku {
+public:
+    explicit HlaseniOdmitnutychRadku(Dialogy& dialogy) : m_dialogy(dialogy) {}
+    void nahlasit(const QString& zprava);
+    // "… a dalších N řádků." once, when more lines were refused than reported.
+    void uzavrit();
+
+private:
+    Dialogy& m_dialogy;
+    int m_odmitnuto = 0;
+    bool m_uzavreno = false;
+};
+
+// "… a dalších N řádků.", the noun following the number.
+QString zpravaDalsichRadku(int pocet);
+
+// What the user is told when characters of these lines had to become "?";
+// empty when there are none.
+QString zpravaNahrazenychZnaku(const QList<int>& radky);
 
 extern const QString ZpravaKapacitaHlidek;
 extern const QString ZpravaChybnyTvarSouboru;

@@ -87,6 +87,48 @@ TEST_F(PrikazyImportuExportuTest, ImportCs2ReportsWarningsAndSucceeds) {
     EXPECT_EQ(zavod->PocetKategorii, 1);
 }
 
+TEST_F(PrikazyImportuExportuTest, Utf8FilesImportAsTheWindowImportsThem) {
+    const QString vystup = cesta(QStringLiteral("z.dat"));
+    const BehCli csv = spustitCliVProcesu(
+        {QStringLiteral("import-csv"),
+         cestaTestovacichDat(QStringLiteral("import/prihlasky-utf8-bom.csv")), vystup});
+    EXPECT_EQ(csv.kod, 0) << csv.chyby.toStdString();
+    EXPECT_EQ(csv.chyby, QStringLiteral("Znaky, které kódování Windows-1250 nezná, byly "
+                                        "nahrazeny znakem \"?\".\nŘádek: 3\n"));
+    auto zavod = std::make_unique<Zavod>();
+    ASSERT_EQ(nacistZavod(vystup, *zavod), QString());
+    EXPECT_EQ(zavod->Hlidky[1].Prijmeni1.trimmed(), QStringLiteral("Šťastný"));
+    EXPECT_EQ(zavod->Hlidky[1].ZkratkaKategorie.trimmed(), QStringLiteral("K1"));
+    EXPECT_EQ(zavod->Hlidky[2].Prijmeni1.trimmed(), QStringLiteral("?rsted"));
+
+    const BehCli cs2 = spustitCliVProcesu(
+        {QStringLiteral("import-cs2"),
+         cestaTestovacichDat(QStringLiteral("import/registrace-utf8-bom.cs2")), vystup});
+    EXPECT_EQ(cs2.kod, 0) << cs2.chyby.toStdString();
+    ASSERT_EQ(nacistZavod(vystup, *zavod), QString());
+    EXPECT_EQ(zavod->Informace.NazevZavodu.trimmed(), QStringLiteral("Memoriál Václava Šťastného"));
+    EXPECT_EQ(cs2.chyby, QStringLiteral("Na řádku 12 bylo nalezeno ID 150000001, které už má "
+                                        "hlídka na řádku 10. Hlídka dostala nové ID %1, s kterým "
+                                        "nebude pracováno jako s jednoznačnou identifikací.\n")
+                             .arg(zavod->Hlidky[3].ID));
+}
+
+TEST_F(PrikazyImportuExportuTest, FileWithTheWrongSeparatorGivesFiveLinesAndTheirCount) {
+    const QString vystup = cesta(QStringLiteral("z.dat"));
+    const BehCli beh = spustitCliVProcesu(
+        {QStringLiteral("import-csv"),
+         cestaTestovacichDat(QStringLiteral("import/prihlasky-carky.csv")), vystup});
+    EXPECT_EQ(beh.kod, 1);
+    QString ocekavane;
+    for (int radek = 2; radek <= 6; ++radek)
+        ocekavane += QStringLiteral("Zpracovávaný řádek (%1) tabulky má špatný počet sloupců "
+                                    "(1).\nPožadovaný počet sloupců je 10.\n")
+                         .arg(radek);
+    ocekavane += QStringLiteral("… a dalších 7 řádků.\nChybný tvar souboru.\n");
+    EXPECT_EQ(beh.chyby, ocekavane);
+    EXPECT_FALSE(QFile::exists(vystup));
+}
+
 TEST_F(PrikazyImportuExportuTest, ExportsWriteTheirFileAndLeaveTheRaceFile) {
     const QString zavod = cestaTestovacichDat(QStringLiteral("ukazkovy-zavod.dat"));
     const QByteArray puvodni = obsah(zavod);

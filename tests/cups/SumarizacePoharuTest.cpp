@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -328,8 +329,28 @@ TEST(SouborStrohe, ColumnsLineUpAndPointsFollowTheRaces) {
         radkySouboruStrohe({a, b}, 3),
         (QStringList{QStringLiteral("Novák ; Jan ; 19 ; Zlín ; Dvořáková ; Eva ; 11 ; Brno ; K1 ; "
                                     "80;0;75,5;155,5"),
-                     QStringLiteral("Su    ; Ota ; 10 ; Zlín ;           ;     ;  ; _    ; K2 ; "
+                     QStringLiteral("Su    ; Ota ; 10 ; Zlín ;           ;     ;    ; _    ; K2 ; "
                                     "0;43,65;0;43,6")}));
+}
+
+TEST(SouborStrohe, YearsTakeTwoCharactersOfTheirFixedField) {
+    // An empty or one-digit year fills its two characters with blanks, so the
+    // columns after it stay in line.
+    const std::pair<QString, QString> pripady[] = {
+        {QString(), QStringLiteral("  ")},
+        {QStringLiteral("7"), QStringLiteral("7 ")},
+        {QStringLiteral("95"), QStringLiteral("95")},
+        {QStringLiteral("1995"), QStringLiteral("19")},
+    };
+    for (const auto& [rocnik, ocekavany] : pripady) {
+        UcastnikPoharu u;
+        u.identita = hlidka("A", "B", "C", "D");
+        u.identita.Rocnik1 = rocnik;
+        u.identita.Rocnik2 = rocnik;
+        EXPECT_EQ(radkySouboruStrohe({u}, 1).value(0),
+                  QStringLiteral("A ; B ; %1 ; Zlín ; C ; D ; %1 ; Brno ; K1 ; 0;0").arg(ocekavany))
+            << rocnik.toStdString();
+    }
 }
 
 TEST(SouborUpravene, RacesThenSectionsPerCategory) {
@@ -466,8 +487,8 @@ TEST_F(SumarizaceSoubory, EvaluationWritesBothFilesAndReplacesTheLog) {
               (QStringList{QStringLiteral("Export byl proveden do souboru:\n\n") + strohe,
                            QStringLiteral("Export byl proveden do souboru:\n\n") + upravene}));
     EXPECT_EQ(precist(strohe), Win1250::zakodovat(QStringLiteral(
-                                   "Účastník1 ;  ;  ; Zlín ;  ;  ;  ; _ ; K1 ; 80;75;155\r\n"
-                                   "Účastník2 ;  ;  ; Zlín ;  ;  ;  ; _ ; K1 ; 30;0;30\r\n")));
+                                   "Účastník1 ;  ;    ; Zlín ;  ;  ;    ; _ ; K1 ; 80;75;155\r\n"
+                                   "Účastník2 ;  ;    ; Zlín ;  ;  ;    ; _ ; K1 ; 30;0;30\r\n")));
     const QByteArray obsahUpravene = precist(upravene);
     EXPECT_TRUE(obsahUpravene.startsWith("\r\n\r\n1. z\xe1vod:\r\n"));
     EXPECT_TRUE(obsahUpravene.endsWith(
@@ -504,6 +525,47 @@ TEST_F(SumarizaceSoubory, UnwritableFileIsReportedWithItsPath) {
     EXPECT_FALSE(s.vyhodnotit(n, QString(), cesta, zpravy));
     ASSERT_EQ(zpravy.size(), 1);
     EXPECT_TRUE(zpravy[0].startsWith(QStringLiteral("Soubor nelze uložit:\n\n") + cesta));
+}
+
+TEST_F(SumarizaceSoubory, DataFolderIsMadeOnlyAfterTheChecksPass) {
+    SumarizacePoharu s(otevreny);
+    ASSERT_TRUE(s.pridatZavod(ulozit(QStringLiteral("a"), QStringLiteral("Zlín"), {80}), zpravy));
+    const QString data = slozka.filePath(QStringLiteral("data"));
+    NastaveniSumarizace n;
+    n.pocetZapocitavanych = QStringLiteral("1");
+    EXPECT_FALSE(s.vyhodnotitDoSlozky(n, data, zpravy));
+    EXPECT_EQ(zpravy, QStringList{DvaZavody});
+    EXPECT_FALSE(QFileInfo::exists(data));
+
+    ASSERT_TRUE(s.pridatZavod(ulozit(QStringLiteral("b"), QStringLiteral("Brno"), {70}), zpravy));
+    zpravy.clear();
+    ASSERT_TRUE(s.vyhodnotitDoSlozky(n, data, zpravy));
+    EXPECT_TRUE(QFile::exists(QDir(data).filePath(NazevSouboruStrohe)));
+    EXPECT_TRUE(QFile::exists(QDir(data).filePath(NazevSouboruUpravene)));
+    EXPECT_EQ(zpravy.size(), 2);
+}
+
+TEST_F(SumarizaceSoubory, ChecksAreShownRatherThanAFolderThatCannotBeMade) {
+    // A file where the data folder should be: the folder cannot be made.
+    const QString data = slozka.filePath(QStringLiteral("data"));
+    QFile prekazka(data);
+    ASSERT_TRUE(prekazka.open(QIODevice::WriteOnly));
+    prekazka.close();
+
+    SumarizacePoharu s(otevreny);
+    ASSERT_TRUE(s.pridatZavod(ulozit(QStringLiteral("a"), QStringLiteral("Zlín"), {80}), zpravy));
+    NastaveniSumarizace n;
+    n.pocetZapocitavanych = QStringLiteral("1");
+    EXPECT_FALSE(s.vyhodnotitDoSlozky(n, data, zpravy));
+    EXPECT_EQ(zpravy, QStringList{DvaZavody});
+
+    ASSERT_TRUE(s.pridatZavod(ulozit(QStringLiteral("b"), QStringLiteral("Brno"), {70}), zpravy));
+    zpravy.clear();
+    EXPECT_FALSE(s.vyhodnotitDoSlozky(n, data, zpravy));
+    ASSERT_EQ(zpravy.size(), 1);
+    EXPECT_TRUE(zpravy[0].startsWith(QStringLiteral("Složku nelze vytvořit:\n\n") + data))
+        << zpravy[0].toStdString();
+    EXPECT_EQ(s.log().size(), 6); // still the log of the two loaded races
 }
 
 } // namespace

@@ -2,11 +2,13 @@
 
 #include "common/PevnyNahodnyZdroj.h"
 #include "common/SkriptovaneDialogy.h"
+#include "common/TestovaciData.h"
 #include "common/VypisQString.h"
 #include "io/RegistraceTestovaci.h"
 #include "model/VychoziZavod.h"
 #include "model/Zavod.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -136,13 +138,73 @@ TEST_F(ImportCs2Test, WrongPatrolLinesAreReportedAndSkipped) {
     EXPECT_EQ(zavod->Hlidky[2].ID, 200000002);
 }
 
-TEST_F(ImportCs2Test, RepeatedIdentifierGetsANewOne) {
+TEST_F(ImportCs2Test, RepeatedIdentifierGetsANewOneAndTheUserIsTold) {
     ASSERT_TRUE(importovat(hlavicka() + kategorie(1) +
-                           QStringList{Procento, radekHlidky(300000000), radekHlidky(300000000)}));
+                           QStringList{Procento, radekHlidky(300000000), radekHlidky(300000001),
+                                       radekHlidky(300000000), radekHlidky(300000000)}));
+    ASSERT_EQ(zavod->PocetHlidek, 4);
     EXPECT_EQ(zavod->Hlidky[1].ID, 300000000);
-    EXPECT_NE(zavod->Hlidky[2].ID, 300000000);
-    EXPECT_GE(zavod->Hlidky[2].ID, 1);
-    EXPECT_LE(zavod->Hlidky[2].ID, 100000000);
+    const int32_t nove3 = zavod->Hlidky[3].ID;
+    const int32_t nove4 = zavod->Hlidky[4].ID;
+    for (int32_t id : {nove3, nove4}) {
+        EXPECT_GE(id, 1);
+        EXPECT_LE(id, 100000000);
+    }
+    EXPECT_NE(nove3, nove4);
+    EXPECT_EQ(dialogy.zpravy(),
+              (QStringList{QStringLiteral("Na řádku 11 bylo nalezeno ID 300000000, které už má "
+                                          "hlídka na řádku 9. Hlídka dostala nové ID %1, s "
+                                          "kterým nebude pracováno jako s jednoznačnou "
+                                          "identifikací.")
+                               .arg(nove3),
+                           QStringLiteral("Na řádku 12 bylo nalezeno ID 300000000, které už má "
+                                          "hlídka na řádku 9. Hlídka dostala nové ID %1, s "
+                                          "kterým nebude pracováno jako s jednoznačnou "
+                                          "identifikací.")
+                               .arg(nove4)}));
+    EXPECT_EQ(dialogy.volani().front().titulek, QStringLiteral("Upozornění"));
+}
+
+TEST_F(ImportCs2Test, Utf8FileWithAByteOrderMark) {
+    QFile soubor(cestaTestovacichDat(QStringLiteral("import/registrace-utf8-bom.cs2")));
+    ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(importovatCs2(soubor, *zavod, nahoda, dialogy));
+    EXPECT_EQ(zavod->Informace.NazevZavodu, QStringLiteral("Memoriál Václava Šťastného"));
+    EXPECT_EQ(zavod->Informace.MistoKonani, QStringLiteral("Žďár nad Sázavou"));
+    EXPECT_EQ(zavod->Informace.StupenZavodu, 2);
+    ASSERT_EQ(zavod->PocetKategorii, 2);
+    EXPECT_EQ(zavod->VekoveKategorie[1].NazevKategorie, QStringLiteral("Nejmladší žákyně"));
+    ASSERT_EQ(zavod->PocetHlidek, 3);
+    EXPECT_EQ(zavod->Hlidky[1].Prijmeni2, QStringLiteral("Šťastná"));
+    EXPECT_EQ(zavod->Hlidky[1].ID, 150000001);
+    EXPECT_EQ(zavod->Hlidky[2].ID, 150000002);
+    // The file repeats an identifier: the patrol gets a new one, and the user hears of it.
+    EXPECT_EQ(dialogy.zpravy(),
+              QStringList{QStringLiteral("Na řádku 12 bylo nalezeno ID 150000001, které už má "
+                                         "hlídka na řádku 10. Hlídka dostala nové ID %1, s "
+                                         "kterým nebude pracováno jako s jednoznačnou "
+                                         "identifikací.")
+                              .arg(zavod->Hlidky[3].ID)});
+}
+
+TEST_F(ImportCs2Test, ManyWrongPatrolLinesGiveFiveMessagesAndTheirCount) {
+    QStringList radky = hlavicka() + kategorie(1) + QStringList{Procento};
+    for (int i = 1; i <= 4; ++i)
+        radky.append(QStringLiteral("a,b,c"));
+    radky.append(radekHlidky(200000001));
+    radky.append(QStringLiteral("a;b;;;;;;;K1;bez čísla"));
+    for (int i = 1; i <= 300; ++i)
+        radky.append(QStringLiteral("a,b,c"));
+    radky.append(radekHlidky(200000002));
+    ASSERT_TRUE(importovat(radky));
+    EXPECT_EQ(zavod->PocetHlidek, 2);
+    const QStringList zpravy = dialogy.zpravy();
+    ASSERT_EQ(zpravy.size(), 6);
+    EXPECT_EQ(zpravy[3], QStringLiteral("Zpracovávaný řádek (12) tabulky má špatný počet sloupců "
+                                        "(1).\nPožadovaný počet sloupců je 10."));
+    EXPECT_EQ(zpravy[4], QStringLiteral("Zpracovávaný řádek (14) tabulky nemá v posledním sloupci "
+                                        "ID hlídky (celé číslo).\nŘádek nebyl načten."));
+    EXPECT_EQ(zpravy[5], QStringLiteral("… a dalších 300 řádků."));
 }
 
 TEST_F(ImportCs2Test, FilesOfAnotherShapeAreRefusedAndTheRaceStays) {

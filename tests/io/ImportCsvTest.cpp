@@ -2,11 +2,13 @@
 
 #include "common/PevnyNahodnyZdroj.h"
 #include "common/SkriptovaneDialogy.h"
+#include "common/TestovaciData.h"
 #include "common/VypisQString.h"
 #include "io/RegistraceTestovaci.h"
 #include "model/VychoziZavod.h"
 #include "model/Zavod.h"
 
+#include <QFile>
 #include <QSet>
 #include <gtest/gtest.h>
 #include <memory>
@@ -237,6 +239,94 @@ TEST_F(ImportCsvTest, FileEndingWithABlankLineIsRefused) {
     SouborVPameti soubor(radkyNaWin1250({Zahlavi, radekHlidky(1)}) + "\r\n");
     EXPECT_FALSE(importovatCsv(soubor.zarizeni(), *zavod, nahoda, dialogy));
     EXPECT_EQ(dialogy.zpravy().size(), 2);
+}
+
+QString spatnyPocet(int radek, int sloupcu) {
+    return QStringLiteral("Zpracovávaný řádek (%1) tabulky má špatný počet sloupců (%2).\n"
+                          "Požadovaný počet sloupců je 10.")
+        .arg(radek)
+        .arg(sloupcu);
+}
+
+TEST_F(ImportCsvTest, SpreadsheetCsvInUtf8WithAByteOrderMark) {
+    QFile soubor(cestaTestovacichDat(QStringLiteral("import/prihlasky-utf8-bom.csv")));
+    ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(importovatCsv(soubor, *zavod, nahoda, dialogy));
+    ASSERT_EQ(zavod->PocetHlidek, 2);
+    const Hlidka& par = zavod->Hlidky[1];
+    EXPECT_EQ(par.StartovniCislo, 1);
+    EXPECT_EQ(par.Prijmeni1, QStringLiteral("Šťastný"));
+    EXPECT_EQ(par.Jmeno1, QStringLiteral("Jiří"));
+    EXPECT_EQ(par.Oddil1, QStringLiteral("TJ Žďár"));
+    EXPECT_EQ(par.Prijmeni2, QStringLiteral("Šťastná"));
+    EXPECT_EQ(par.Jmeno2, QStringLiteral("Růžena"));
+    EXPECT_EQ(par.ZkratkaKategorie, QStringLiteral("K1"));
+    // What Windows-1250 cannot hold is "?" already in the race, as it will be saved.
+    const Hlidka& cizinec = zavod->Hlidky[2];
+    EXPECT_EQ(cizinec.Prijmeni1, QStringLiteral("?rsted"));
+    EXPECT_EQ(cizinec.Jmeno1, QStringLiteral("Zoë"));
+    EXPECT_EQ(cizinec.Oddil1, QStringLiteral("Klub ?andú"));
+    EXPECT_EQ(cizinec.ZkratkaKategorie, QStringLiteral("K4"));
+    EXPECT_EQ(dialogy.zpravy(),
+              QStringList{QStringLiteral("Znaky, které kódování Windows-1250 nezná, byly "
+                                         "nahrazeny znakem \"?\".\nŘádek: 3")});
+    EXPECT_EQ(zavod->Oddily[2].NazevOddilu, QStringLiteral("TJ Žďár"));
+}
+
+TEST_F(ImportCsvTest, Utf8WithoutAByteOrderMarkIsRecognised) {
+    SouborVPameti soubor(
+        (Zahlavi + QStringLiteral("\n7;Šťastný;Jiří;11;TJ Žďár;;;;;mžd")).toUtf8());
+    ASSERT_TRUE(importovatCsv(soubor.zarizeni(), *zavod, nahoda, dialogy));
+    EXPECT_EQ(zavod->Hlidky[1].Prijmeni1, QStringLiteral("Šťastný"));
+    EXPECT_EQ(zavod->Hlidky[1].ZkratkaKategorie, QStringLiteral("K3"));
+    EXPECT_TRUE(dialogy.zpravy().isEmpty());
+}
+
+TEST_F(ImportCsvTest, ManyWrongLinesGiveFiveMessagesAndTheirCount) {
+    QFile soubor(cestaTestovacichDat(QStringLiteral("import/prihlasky-carky.csv")));
+    ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(importovatCsv(soubor, *zavod, nahoda, dialogy));
+    EXPECT_EQ(
+        dialogy.zpravy(),
+        (QStringList{spatnyPocet(2, 1), spatnyPocet(3, 1), spatnyPocet(4, 1), spatnyPocet(5, 1),
+                     spatnyPocet(6, 1), QStringLiteral("… a dalších 7 řádků."), ChybnyTvar}));
+}
+
+TEST_F(ImportCsvTest, CountOfFurtherWrongLinesAgreesWithItsNumber) {
+    const std::pair<int, QString> pripady[] = {
+        {5, QString()},
+        {6, QStringLiteral("… a další 1 řádek.")},
+        {9, QStringLiteral("… a další 4 řádky.")},
+        {10, QStringLiteral("… a dalších 5 řádků.")},
+    };
+    for (const auto& [spatnych, posledni] : pripady) {
+        dialogy.vymazat();
+        QStringList radky{Zahlavi, radekHlidky(1)};
+        for (int i = 0; i < spatnych; ++i)
+            radky.append(QStringLiteral("a,b"));
+        EXPECT_FALSE(importovat(radky));
+        const QStringList zpravy = dialogy.zpravy();
+        ASSERT_EQ(zpravy.size(), posledni.isEmpty() ? 6 : 7) << spatnych;
+        EXPECT_EQ(zpravy[4], spatnyPocet(7, 1)) << spatnych;
+        if (!posledni.isEmpty()) {
+            EXPECT_EQ(zpravy[5], posledni) << spatnych;
+        }
+        EXPECT_EQ(zpravy.back(), ChybnyTvar) << spatnych;
+    }
+}
+
+TEST_F(ImportCsvTest, WrongLinesBeyondTheCapacityAreNotCounted) {
+    // Only lines 2 to 501 are reported; past them the capacity message follows
+    // the count of the reported ones.
+    QStringList radky{Zahlavi};
+    for (int i = 1; i <= 8; ++i)
+        radky.append(QStringLiteral("x"));
+    for (int i = 9; i <= 505; ++i)
+        radky.append(radekHlidky(i));
+    radky.append(QStringLiteral("x"));
+    EXPECT_FALSE(importovat(radky));
+    EXPECT_EQ(dialogy.zpravy().mid(5),
+              (QStringList{QStringLiteral("… a další 3 řádky."), Kapacita, ChybnyTvar}));
 }
 
 } // namespace

@@ -156,19 +156,12 @@ void frmVslSumarizace::ok() {
     nastaveni.csvStrohy = m_strohy->isChecked();
     nastaveni.csvUpraveny = m_upraveny->isChecked();
 
-    const QDir data(QDir(m_slozkaProgramu).filePath(QStringLiteral("data")));
     QStringList zpravy;
     {
         PresypaciHodiny hodiny;
-        // The data folder beside the program is created when it is first needed.
-        if (const QString duvod = vytvoritSlozku(data.path()); !duvod.isEmpty()) {
-            zpravy.append(
-                QStringLiteral("Složku nelze vytvořit:\n\n%1\n\n%2").arg(data.path(), duvod));
-        } else {
-            m_sumarizace.vyhodnotit(nastaveni, data.filePath(NazevSouboruStrohe),
-                                    data.filePath(NazevSouboruUpravene), zpravy);
-            obnovitVystup();
-        }
+        m_sumarizace.vyhodnotitDoSlozky(
+            nastaveni, QDir(m_slozkaProgramu).filePath(QStringLiteral("data")), zpravy);
+        obnovitVystup();
     }
     ukazat(zpravy);
 }

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -119,6 +120,41 @@ TEST_F(frmVslSumarizaceTest, OkWithoutRacesShowsTheChecksAndWritesNothing) {
                   QStringLiteral("Musí být vloženy alespoň dva závody.")}));
     EXPECT_FALSE(QFile::exists(data(NazevSouboruStrohe)));
     EXPECT_TRUE(okno->isVisible());
+}
+
+TEST_F(frmVslSumarizaceTest, RefusedOkLeavesNoDataFolderBehind) {
+    pridat(ulozit(QStringLiteral("a"), {80}));
+    QTest::mouseClick(prvek<QPushButton>("cmdOK"), Qt::LeftButton);
+    EXPECT_EQ(dialogy.zpravy(),
+              (QStringList{
+                  QStringLiteral("Snižte počet započítávaných nejlepších výsledků alespoň na 1."),
+                  QStringLiteral("Musí být vloženy alespoň dva závody.")}));
+    EXPECT_FALSE(QFileInfo::exists(QDir(slozka.path()).filePath(QStringLiteral("data"))));
+}
+
+TEST_F(frmVslSumarizaceTest, ChecksComeBeforeAFolderThatCannotBeMade) {
+    // A file where the data folder should be.
+    const QString slozkaDat = QDir(slozka.path()).filePath(QStringLiteral("data"));
+    QFile prekazka(slozkaDat);
+    ASSERT_TRUE(prekazka.open(QIODevice::WriteOnly));
+    prekazka.close();
+    pridat(ulozit(QStringLiteral("a"), {80}));
+    auto* max = prvek<QLineEdit>("txtMax");
+    max->selectAll();
+    QTest::keyClicks(max, QStringLiteral("1"));
+
+    QTest::mouseClick(prvek<QPushButton>("cmdOK"), Qt::LeftButton);
+    EXPECT_EQ(dialogy.zpravy(),
+              QStringList{QStringLiteral("Musí být vloženy alespoň dva závody.")});
+
+    pridat(ulozit(QStringLiteral("b"), {75}));
+    dialogy.vymazat();
+    QTest::mouseClick(prvek<QPushButton>("cmdOK"), Qt::LeftButton);
+    ASSERT_EQ(dialogy.zpravy().size(), 1);
+    EXPECT_TRUE(
+        dialogy.zpravy()[0].startsWith(QStringLiteral("Složku nelze vytvořit:\n\n") + slozkaDat));
+    EXPECT_TRUE(okno->isVisible());
+    EXPECT_EQ(okno->sumarizace().pocetNactenychZavodu(), 2);
 }
 
 TEST_F(frmVslSumarizaceTest, OkWritesBothFilesIntoTheDataFolder) {

@@ -171,4 +171,20 @@ TEST_F(PrikazyImportuExportuOknaTest, Cs2WithoutCategoriesIsRefused) {
     EXPECT_TRUE(povoleno("mnuSouborImportCS2"));
 }
 
+// A UTF-8 registration file fills the start list with its Czech names; the
+// repeated identifier in it is reported.
+TEST_F(PrikazyImportuExportuOknaTest, Utf8Cs2FillsTheStartList) {
+    dialogy.vybratSoubor(cestaTestovacichDat(QStringLiteral("import/registrace-utf8-bom.cs2")));
+    spustit("mnuSouborImportCS2");
+    EXPECT_TRUE(zalozky()->isVisible());
+    QStringList prijmeni;
+    for (int r = 1; r < data.startovniListina().pocetRadku(); ++r)
+        prijmeni.append(data.startovniListina().text(r, Stl::Prijmeni1));
+    EXPECT_EQ(prijmeni, (QStringList{QStringLiteral("Šťastný"), QStringLiteral("Dvořák"),
+                                     QStringLiteral("Kříž")}));
+    ASSERT_EQ(dialogy.zpravy().size(), 1);
+    EXPECT_TRUE(dialogy.zpravy()[0].startsWith(
+        QStringLiteral("Na řádku 12 bylo nalezeno ID 150000001, které už má hlídka na řádku 10.")));
+}
+
 } // namespace
