@@ -2,6 +2,7 @@
 
 #include "io/ImportCs2.h"
 #include "io/ImportCsv.h"
+#include "model/SlozkaDat.h"
 #include "shell/Dialogy.h"
 #include "shell/PracovniData.h"
 #include "shell/PracovniTabulky.h"
@@ -14,7 +15,9 @@ QString zvolitSouborImportu(FormatImportu format, Dialogy& dialogy, const QStrin
         format == FormatImportu::Csv
             ? QStringLiteral("Soubory importu (*.csv)|*.csv|Všechny soubory (*.*)|*.*")
             : QStringLiteral("Soubory importu (*.cs2)|*.cs2|Všechny soubory (*.*)|*.*");
-    return dialogy.otevritSoubor(QStringLiteral("Import"), slozkaProgramu, filtr).trimmed();
+    return dialogy
+        .otevritSoubor(QStringLiteral("Import"), umisteniDat(slozkaProgramu).slozkaDialogu, filtr)
+        .trimmed();
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "cups/ui/frmVslSumarizace.h"
 
 #include "model/DuvodChyby.h"
+#include "model/SlozkaDat.h"
 #include "settings/ui/FiltrPsanychZnaku.h"
 #include "shell/Dialogy.h"
 #include "shell/ui/PresypaciHodiny.h"
@@ -134,7 +135,8 @@ void frmVslSumarizace::obnovitVystup() {
 }
 
 void frmVslSumarizace::pridatZavod() {
-    const QString cesta = m_dialogy.otevritSoubor(QStringLiteral("Přidat závod"), m_slozkaProgramu,
+    const QString cesta = m_dialogy.otevritSoubor(QStringLiteral("Přidat závod"),
+                                                  umisteniDat(m_slozkaProgramu).slozkaDialogu,
                                                   QStringLiteral("Soubory závodu (*.dat)|*.dat"));
     if (cesta.trimmed().isEmpty())
         return;
@@ -156,11 +158,11 @@ void frmVslSumarizace::ok() {
     nastaveni.csvStrohy = m_strohy->isChecked();
     nastaveni.csvUpraveny = m_upraveny->isChecked();
 
-    const QDir data(QDir(m_slozkaProgramu).filePath(QStringLiteral("data")));
+    const QDir data(umisteniDat(m_slozkaProgramu).slozkaDat);
     QStringList zpravy;
     {
         PresypaciHodiny hodiny;
-        // The data folder beside the program is created when it is first needed.
+        // The data folder is created when it is first needed.
         if (const QString duvod = vytvoritSlozku(data.path()); !duvod.isEmpty()) {
             zpravy.append(
                 QStringLiteral("Složku nelze vytvořit:\n\n%1\n\n%2").arg(data.path(), duvod));
