@@ -49,10 +49,12 @@ TEST_F(SlozkaDatTest, DataBesideAWritableProgramElseTrasomatInTheDocuments) {
         SCOPED_TRACE(p.popis);
         QDir(v(data)).removeRecursively();
         QDir(v(trasomat)).removeRecursively();
-        if (p.dataExistuje)
+        if (p.dataExistuje) {
             ASSERT_TRUE(QDir().mkpath(v(data)));
-        if (p.trasomatVDokumentech)
+        }
+        if (p.trasomatVDokumentech) {
             ASSERT_TRUE(QDir().mkpath(v(trasomat)));
+        }
         QStringList dotazy;
         const UmisteniDat u = umisteniDat(program, dokumenty, [&](const QString& slozka) {
             dotazy.append(slozka);
