@@ -1,8 +1,14 @@
 # Sourced by the build scripts: the Debian packages a build of Trasomat needs,
 # and the install of those that are missing (apt-get, as root or through sudo).
 
+# The last line: the checkers of the desktop entry, the metadata and the manual
+# page, which the install test runs.
 ZAKLADNI_BALICKY=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
-                  libx11-dev libgtest-dev fonts-liberation fonts-urw-base35 fontconfig)
+                  libx11-dev libgtest-dev fonts-liberation fonts-urw-base35 fontconfig
+                  desktop-file-utils appstream groff-base)
+
+# What building the Debian package needs besides (scripts/package.sh).
+BALICKY_BALIKU=(dpkg-dev file)
 
 nainstalovat_chybejici() {
     local chybi=()

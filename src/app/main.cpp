@@ -1,16 +1,26 @@
 #include "dialogs/ui/QtDialogy.h"
 #include "model/Hodiny.h"
 #include "model/NahodnyZdroj.h"
+#include "model/Verze.h"
 #include "shell/ui/Form1.h"
 #include "shell/ui/PrekladQt.h"
 #include "tables/PracovniData.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLocale>
 
 int main(int argc, char** argv) {
     QApplication aplikace(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Trasomat"));
+    QApplication::setApplicationVersion(QStringLiteral(TRASOMAT_VERZE));
+    // The desktop entry's name, by which the desktop finds the menu icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(TRASOMAT_ID_APLIKACE));
+    QIcon ikona;
+    for (const char* velikost : {"48", "128", "256"})
+        ikona.addFile(
+            QStringLiteral(":/ikona/" TRASOMAT_ID_APLIKACE "-%1.png").arg(QLatin1String(velikost)));
+    QApplication::setWindowIcon(ikona);
     QLocale::setDefault(QLocale(QLocale::Czech, QLocale::Czechia));
     nacistCeskyPrekladQt(aplikace);
 

@@ -77,11 +77,11 @@ VysledekExportu exportovatCsvDoSlozky(Zavod& zavod, const QString& slozkaDat) {
 }
 
 bool ExportHtm(PracovniData& data, Dialogy& dialogy, const QString& slozkaProgramu) {
-    const QString slozkaDat = ::slozkaDat(slozkaProgramu);
+    const QString slozkaDat = umisteniDat(slozkaProgramu).slozkaDat;
     return oznamit(exportovatHtmDoSlozky(data.zavod(), slozkaDat), dialogy);
 }
 
 bool ExportCsv(PracovniData& data, Dialogy& dialogy, const QString& slozkaProgramu) {
-    const QString slozkaDat = ::slozkaDat(slozkaProgramu);
+    const QString slozkaDat = umisteniDat(slozkaProgramu).slozkaDat;
     return oznamit(exportovatCsvDoSlozky(data.zavod(), slozkaDat), dialogy);
 }

@@ -14,7 +14,9 @@ QString zvolitSouborImportu(FormatImportu format, Dialogy& dialogy, const QStrin
         format == FormatImportu::Csv
             ? QStringLiteral("Soubory importu (*.csv)|*.csv|Všechny soubory (*.*)|*.*")
             : QStringLiteral("Soubory importu (*.cs2)|*.cs2|Všechny soubory (*.*)|*.*");
-    return dialogy.otevritSoubor(QStringLiteral("Import"), slozkaProgramu, filtr).trimmed();
+    return dialogy
+        .otevritSoubor(QStringLiteral("Import"), umisteniDat(slozkaProgramu).slozkaDialogu, filtr)
+        .trimmed();
 }
 
 namespace {

@@ -30,7 +30,11 @@ QString SouborovePrikazy::titulek(const QString& cesta) {
 }
 
 QString SouborovePrikazy::slozkaDat() const {
-    return ::slozkaDat(m_slozkaProgramu);
+    return umisteniDat(m_slozkaProgramu).slozkaDat;
+}
+
+QString SouborovePrikazy::slozkaDialogu() const {
+    return umisteniDat(m_slozkaProgramu).slozkaDialogu;
 }
 
 QString SouborovePrikazy::cestaNovehoZavodu() const {
@@ -46,7 +50,7 @@ void SouborovePrikazy::NovySoubor() {
 
 bool SouborovePrikazy::OtevritSoubor() {
     const QString cesta =
-        m_dialogy.otevritSoubor(QStringLiteral("Otevřít"), m_slozkaProgramu, FiltrSouboruZavodu)
+        m_dialogy.otevritSoubor(QStringLiteral("Otevřít"), slozkaDialogu(), FiltrSouboruZavodu)
             .trimmed();
     if (cesta.isEmpty())
         return false;
@@ -66,7 +70,7 @@ bool SouborovePrikazy::UlozitSoubor() {
     UlozitTabulkyDoZaznamu(m_data);
     const QString cesta = m_data.zavod().CestaAktualnihoSouboru.trimmed();
     const QString slozka = QFileInfo(cesta).absolutePath();
-    // The data folder beside the program is created when it is first needed.
+    // The data folder is created when it is first needed.
     if (QDir(slozka) == QDir(slozkaDat())) {
         if (const QString duvod = vytvoritSlozku(slozka); !duvod.isEmpty()) {
             m_dialogy.upozorneni(
@@ -86,7 +90,7 @@ bool SouborovePrikazy::UlozitSouborJako() {
     Zavod& zavod = m_data.zavod();
     const QString puvodni = zavod.CestaAktualnihoSouboru;
     const QString cesta =
-        m_dialogy.ulozitSoubor(QStringLiteral("Uložit jako"), m_slozkaProgramu, FiltrSouboruZavodu)
+        m_dialogy.ulozitSoubor(QStringLiteral("Uložit jako"), slozkaDialogu(), FiltrSouboruZavodu)
             .trimmed();
     if (cesta.isEmpty())
         return false;

@@ -17,7 +17,9 @@ public:
     // "Trasomat", or "Trasomat - " and the path while a race is open.
     static QString titulek(const QString& cesta);
 
+    // Both by the one rule of where the program keeps its files.
     QString slozkaDat() const;
+    QString slozkaDialogu() const;
     QString cestaNovehoZavodu() const;
     const QString& slozkaProgramu() const { return m_slozkaProgramu; }
 

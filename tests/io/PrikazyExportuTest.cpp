@@ -1,5 +1,6 @@
 #include "io/PrikazyExportu.h"
 
+#include "common/DomovskaSlozka.h"
 #include "common/PevnyNahodnyZdroj.h"
 #include "common/SkriptovaneDialogy.h"
 #include "common/VypisQString.h"
@@ -110,6 +111,18 @@ TEST_F(PrikazyExportuTest, CompleteDataFileGoesToTheDataFolder) {
     EXPECT_EQ(radky[7], "Beta;100\r");
     EXPECT_EQ(radky[8], "Alfa;80\r");
     EXPECT_TRUE(obsah(cesta).endsWith("CELKEM;12\r\n\r\n"));
+}
+
+TEST_F(PrikazyExportuTest, InstalledProgramExportsIntoTheDocumentsFolder) {
+    // A program folder nobody may write into, root included.
+    DomovskaSlozka home(slozka.path());
+    const QString trasomat = QDir(slozka.path()).filePath(QStringLiteral("Documents/Trasomat"));
+
+    ASSERT_TRUE(ExportCsv(data, dialogy, QStringLiteral("/proc")));
+    const QString cesta = trasomat + QStringLiteral("/KompletniDatovePole.csv");
+    EXPECT_EQ(dialogy.zpravy(),
+              QStringList{QStringLiteral("Export byl proveden do souboru:\n\n") + cesta});
+    EXPECT_FALSE(obsah(cesta).isEmpty());
 }
 
 TEST_F(PrikazyExportuTest, UnwritableFileIsReportedWithItsPathAndNothingIsClaimed) {

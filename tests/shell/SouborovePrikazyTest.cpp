@@ -1,5 +1,6 @@
 #include "shell/SouborovePrikazy.h"
 
+#include "common/DomovskaSlozka.h"
 #include "common/PevnyNahodnyZdroj.h"
 #include "common/SkriptovaneDialogy.h"
 #include "common/TestovaciData.h"
@@ -119,14 +120,6 @@ TEST(SouborovePrikazy, Titulek) {
             << p.cesta;
 }
 
-TEST(SouborovePrikazy, NewRaceOfARootProgramFolderHasNoDoubledSeparator) {
-    PevnyNahodnyZdroj nahoda;
-    PracovniData data(nahoda);
-    SkriptovaneDialogy dialogy;
-    SouborovePrikazy prikazy(data, dialogy, QStringLiteral("/"));
-    EXPECT_EQ(prikazy.cestaNovehoZavodu(), QStringLiteral("/data/New.dat"));
-}
-
 TEST_F(SouborovePrikazyTest, NewRaceTakesTheDefaultsAndFillsTheTables) {
     // A race in memory before: all of it is replaced.
     nacistUkazku();
@@ -217,6 +210,8 @@ TEST_F(SouborovePrikazyTest, DataFolderThatCannotBeCreatedIsReported) {
     // The program folder is a file here, so nothing can be created below it.
     const QString programJakoSoubor = cesta(QStringLiteral("program"));
     zapsat(programJakoSoubor, "x");
+    // Nor below the home, where the documents folder takes over.
+    DomovskaSlozka home(programJakoSoubor);
     SouborovePrikazy jinde(data, dialogy, programJakoSoubor);
     jinde.NovySoubor();
 
@@ -225,6 +220,29 @@ TEST_F(SouborovePrikazyTest, DataFolderThatCannotBeCreatedIsReported) {
     ocekavatUpozorneni(jinde.slozkaDat());
     ocekavatUpozorneni(QStringLiteral("Část cesty není složka."));
     EXPECT_EQ(soubory(), QStringList{"program"});
+}
+
+TEST_F(SouborovePrikazyTest, InstalledProgramKeepsItsRacesInTheDocumentsFolder) {
+    // Nobody may create files in /proc, root included: an installed program.
+    DomovskaSlozka home(slozka.path());
+    SouborovePrikazy instalovany(data, dialogy, QStringLiteral("/proc"));
+    const QString trasomat = cesta(QStringLiteral("Documents/Trasomat"));
+
+    instalovany.NovySoubor();
+    EXPECT_EQ(data.zavod().CestaAktualnihoSouboru, trasomat + QStringLiteral("/New.dat"));
+    EXPECT_TRUE(soubory().isEmpty());
+
+    ASSERT_TRUE(instalovany.UlozitSoubor());
+    EXPECT_EQ(soubory(), QStringList{"Documents/Trasomat/New.dat"});
+
+    // The file dialogs start in that folder, not in the program's.
+    dialogy.vybratSoubor(QString());
+    EXPECT_FALSE(instalovany.UlozitSouborJako());
+    dialogy.vybratSoubor(QString());
+    EXPECT_FALSE(instalovany.OtevritSoubor());
+    ASSERT_EQ(dialogy.volani().size(), 2);
+    for (const auto& v : dialogy.volani())
+        EXPECT_EQ(v.slozka, trasomat);
 }
 
 TEST_F(SouborovePrikazyTest, CancelledOpenLeavesEverything) {

@@ -5,6 +5,7 @@
 #include "entry/KlavesyZadani.h"
 #include "entry/ui/FiltrPsanychZnaku.h"
 #include "model/DuvodChyby.h"
+#include "model/SlozkaDat.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -134,7 +135,8 @@ void frmVslSumarizace::obnovitVystup() {
 }
 
 void frmVslSumarizace::pridatZavod() {
-    const QString cesta = m_dialogy.otevritSoubor(QStringLiteral("Přidat závod"), m_slozkaProgramu,
+    const QString cesta = m_dialogy.otevritSoubor(QStringLiteral("Přidat závod"),
+                                                  umisteniDat(m_slozkaProgramu).slozkaDialogu,
                                                   QStringLiteral("Soubory závodu (*.dat)|*.dat"));
     if (cesta.trimmed().isEmpty())
         return;
@@ -159,8 +161,7 @@ void frmVslSumarizace::ok() {
     QStringList zpravy;
     {
         PresypaciHodiny hodiny;
-        m_sumarizace.vyhodnotitDoSlozky(
-            nastaveni, QDir(m_slozkaProgramu).filePath(QStringLiteral("data")), zpravy);
+        m_sumarizace.vyhodnotitDoSlozky(nastaveni, umisteniDat(m_slozkaProgramu).slozkaDat, zpravy);
         obnovitVystup();
     }
     ukazat(zpravy);

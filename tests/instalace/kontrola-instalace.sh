@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Installs a build into a temporary DESTDIR and checks what the install rules
+# put there: every file in its place and nothing else, the desktop entry, the
+# metadata and the manual page through their checkers, the icon sizes, and the
+# installed command line starting.
+# Usage: kontrola-instalace.sh BUILD_DIR PROJECT_VERSION APP_ID
+set -euo pipefail
+build=$1 verze=$2 id=$3
+koren=$(mktemp -d)
+trap 'rm -rf "$koren"' EXIT
+chyby=0
+chyba() { echo "CHYBA: $*" >&2; chyby=$((chyby + 1)); }
+
+DESTDIR="$koren" cmake --install "$build" --prefix /usr >/dev/null
+usr="$koren/usr"
+
+ocekavane=(
+    bin/trasomat
+    bin/trasomat-cli
+    share/applications/$id.desktop
+    share/metainfo/$id.metainfo.xml
+    share/icons/hicolor/scalable/apps/$id.svg
+    share/icons/hicolor/48x48/apps/$id.png
+    share/icons/hicolor/128x128/apps/$id.png
+    share/icons/hicolor/256x256/apps/$id.png
+    share/man/man1/trasomat-cli.1
+    share/man/cs/man1/trasomat-cli.1
+    share/doc/trasomat/README.md
+)
+zdroj=$(dirname "$0")/../..
+if [ -d "$zdroj/doc/prirucka" ]; then
+    while IFS= read -r f; do ocekavane+=("share/doc/trasomat/prirucka/$f"); done \
+        < <(cd "$zdroj/doc/prirucka" && find . -type f | sed 's|^\./||')
+fi
+diff <(printf '%s\n' "${ocekavane[@]}" | sort) <(cd "$usr" && find . -type f | sed 's|^\./||' | sort) \
+    || chyba "instalované soubory se liší od očekávaných (< chybí, > navíc)"
+[ "$(find "$koren" -mindepth 1 -maxdepth 1)" = "$usr" ] || chyba "instalace mimo prefix"
+
+desktop-file-validate "$usr/share/applications/$id.desktop" || chyba "položka nabídky neprošla"
+grep -qx "Exec=trasomat %f" "$usr/share/applications/$id.desktop" || chyba "Exec"
+grep -qx "Icon=$id" "$usr/share/applications/$id.desktop" || chyba "Icon"
+grep -q "^MimeType=" "$usr/share/applications/$id.desktop" && chyba "položka si přivlastňuje typ MIME"
+
+appstreamcli validate --no-net --no-color "$usr/share/metainfo/$id.metainfo.xml" \
+    || chyba "metadata AppStream neprošla"
+# The newest release named in the metadata is the project's version.
+nejnovejsi=$(grep -o '<release version="[^"]*"' "$usr/share/metainfo/$id.metainfo.xml" \
+    | head -n1 | cut -d'"' -f2)
+[ "$nejnovejsi" = "$verze" ] || chyba "metadata: nejnovější vydání $nejnovejsi, projekt $verze"
+
+varovani=$(groff -k -man -Tutf8 -ww -z "$usr/share/man/man1/trasomat-cli.1" 2>&1)
+[ -z "$varovani" ] || chyba "manuálová stránka: $varovani"
+# Every command of the help is in the manual page.
+napoveda=$("$usr/bin/trasomat-cli" --help) || chyba "trasomat-cli --help neuspěl"
+stranka=$(groff -k -man -Tutf8 -P -cbou "$usr/share/man/man1/trasomat-cli.1" 2>/dev/null)
+while read -r prikaz; do
+    grep -q -- "^ *$prikaz\b" <<<"$stranka" || chyba "manuálová stránka nezná příkaz $prikaz"
+done < <(sed -n '/^Příkazy:/,/^Volby:/p' <<<"$napoveda" | grep -oP '^  \K[a-z][a-z0-9-]*')
+
+# PNG width and height stand in the IHDR chunk at bytes 16..23.
+for v in 48 128 256; do
+    rozmer=$(od -An -tu1 -j16 -N8 "$usr/share/icons/hicolor/${v}x${v}/apps/$id.png" \
+        | awk '{print $1*16777216+$2*65536+$3*256+$4 "x" $5*16777216+$6*65536+$7*256+$8}')
+    [ "$rozmer" = "${v}x${v}" ] || chyba "ikona ${v}x${v} má rozměr $rozmer"
+done
+
+[ "$chyby" -eq 0 ] || exit 1
+echo "instalace v pořádku"
