@@ -4,6 +4,7 @@
 #include "shell/ui/Form1.h"
 #include "shell/ui/PrekladQt.h"
 #include "shell/ui/QtDialogy.h"
+#include "shell/ui/ZretelnyFokus.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Trasomat"));
     QLocale::setDefault(QLocale(QLocale::Czech, QLocale::Czechia));
     nacistCeskyPrekladQt(aplikace);
+    nastavitZretelnyFokus(aplikace);
 
     SystemovyNahodnyZdroj nahoda;
     PracovniData data(nahoda);

@@ -3,6 +3,7 @@
 #include "cups/ui/TabulkaVysledkuPoharu.h"
 #include "shell/PracovniData.h"
 #include "shell/ui/PresypaciHodiny.h"
+#include "shell/ui/TlacitkaOkna.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -41,8 +42,9 @@ frmVslPohar::frmVslPohar(PracovniData& data, QWidget* rodic) : QDialog(rodic) {
 
     auto* zavrit = new QPushButton(QStringLiteral("Zavřít"), this);
     zavrit->setObjectName(QStringLiteral("cmdZavrit"));
-    zavrit->setAutoDefault(false);
     connect(zavrit, &QPushButton::clicked, this, &QDialog::accept);
+    // Enter presses "Zavřít" only when it has the focus.
+    nastavitEnter(*this, nullptr);
 
     auto* horni = new QHBoxLayout;
     horni->addWidget(popisek);

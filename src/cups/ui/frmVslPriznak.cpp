@@ -3,6 +3,7 @@
 #include "cups/ui/TabulkaVysledkuPoharu.h"
 #include "shell/PracovniData.h"
 #include "shell/ui/PresypaciHodiny.h"
+#include "shell/ui/TlacitkaOkna.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -37,8 +38,9 @@ frmVslPriznak::frmVslPriznak(PracovniData& data, QWidget* rodic) : QDialog(rodic
 
     auto* zavrit = new QPushButton(QStringLiteral("Zavřít"), this);
     zavrit->setObjectName(QStringLiteral("cmdZavrit"));
-    zavrit->setAutoDefault(false);
     connect(zavrit, &QPushButton::clicked, this, &QDialog::accept);
+    // Enter presses "Zavřít" only when it has the focus.
+    nastavitEnter(*this, nullptr);
 
     auto* dolni = new QHBoxLayout;
     dolni->addStretch();

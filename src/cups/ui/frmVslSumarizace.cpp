@@ -4,6 +4,7 @@
 #include "settings/ui/FiltrPsanychZnaku.h"
 #include "shell/Dialogy.h"
 #include "shell/ui/PresypaciHodiny.h"
+#include "shell/ui/TlacitkaOkna.h"
 #include "startlist/KlavesyZadani.h"
 
 #include <QCheckBox>
@@ -25,7 +26,6 @@ const QString TipStrednik = QStringLiteral("text oddělený středníkem");
 QPushButton* tlacitko(QWidget* rodic, const char* nazev, const QString& text) {
     auto* t = new QPushButton(text, rodic);
     t->setObjectName(QString::fromLatin1(nazev));
-    t->setAutoDefault(false);
     return t;
 }
 
@@ -120,6 +120,8 @@ frmVslSumarizace::frmVslSumarizace(const Zavod& otevreny, Dialogy& dialogy,
     hlavni->addWidget(m_vystup, 1);
     hlavni->addLayout(prava);
     hlavni->setSizeConstraint(QLayout::SetFixedSize);
+    // Enter presses a focused button and nothing else.
+    nastavitEnter(*this, nullptr);
 }
 
 void frmVslSumarizace::ukazat(const QStringList& zpravy) {

@@ -94,6 +94,15 @@ void StranaVysledkoveListiny::obnovitPoNastaveni() {
     nacistRadek(false);
 }
 
+void StranaVysledkoveListiny::prevzitPoPrepnuti() {
+    if (m_zadani.rezim() == RezimVysledku::Upravy)
+        return;
+    // Wherever the focus was before the switch, it ends in the table, and the
+    // row shown in the frame is the row "Upravit" and Enter take.
+    m_tabulka->setFocus(Qt::OtherFocusReason);
+    nacistRadek(true);
+}
+
 void StranaVysledkoveListiny::napsatPopiskyKontrol() {
     m_ramecZadani->napsatPopiskyKontrol(m_data.zavod());
 }

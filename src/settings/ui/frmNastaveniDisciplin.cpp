@@ -3,6 +3,7 @@
 #include "settings/NastaveniDisciplin.h"
 #include "shell/PracovniData.h"
 #include "shell/ui/TabulkaMrizky.h"
+#include "shell/ui/TlacitkaOkna.h"
 
 #include <QCheckBox>
 #include <QFontDatabase>
@@ -23,7 +24,6 @@ namespace {
 QPushButton* tlacitko(const QString& jmeno, const QString& popisek, QWidget* rodic) {
     auto* t = new QPushButton(popisek, rodic);
     t->setObjectName(jmeno);
-    t->setAutoDefault(false);
     return t;
 }
 
@@ -109,7 +109,6 @@ void frmNastaveniDisciplin::sestavit() {
     m_cmdAno = tlacitko(QStringLiteral("cmdAno"), QStringLiteral("Ano"), m_fraFrame1);
     m_cmdNe = tlacitko(QStringLiteral("cmdNe"), QStringLiteral("Ne"), m_fraFrame1);
     m_cmdOK = tlacitko(QStringLiteral("cmdOK"), QStringLiteral("&OK"), m_fraFrame1);
-    m_cmdOK->setDefault(true);
     for (QWidget* w : std::initializer_list<QWidget*>{
              m_lblNazev, m_txtNazevKontroly, m_lblZkratka, m_txtZkratkaKontroly,
              m_chkDiskvalifikacni, m_grdNastaveniDisciplin, m_cmdAno, m_cmdNe, m_cmdOK})
@@ -155,6 +154,7 @@ void frmNastaveniDisciplin::sestavit() {
     connect(m_cmdNe, &QPushButton::clicked, this,
             [this] { nastavitPlneniAktualnihoRadku(m_tabulka, false); });
     connect(m_cmdZavrit, &QPushButton::clicked, this, &QDialog::accept);
+    nastavitEnter(*this, m_cmdOK);
 }
 
 void frmNastaveniDisciplin::obnovit() {

@@ -1,6 +1,7 @@
 #include "startlist/ui/frmStlNajit.h"
 
 #include "shell/PracovniData.h"
+#include "shell/ui/TlacitkaOkna.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -31,24 +32,19 @@ frmStlNajit::frmStlNajit(PracovniData& data, Dialogy& /*dialogy*/, QWidget* rodi
     m_lblVysledek->setObjectName(QStringLiteral("lblVysledek"));
     m_lblVysledek->setText(m_hledani.vysledek());
 
-    auto* cmdNajit = new QPushButton(QStringLiteral("&Najít / Najít další"), this);
-    cmdNajit->setObjectName(QStringLiteral("cmdNajit"));
-    // Enter in the box presses the search button.
-    cmdNajit->setDefault(true);
-    auto* cmdStorno = new QPushButton(QStringLiteral("Storno"), this);
-    cmdStorno->setObjectName(QStringLiteral("cmdStorno"));
-    cmdStorno->setAutoDefault(false);
+    const RadekPotvrzeni potvrzeni =
+        vytvoritRadekPotvrzeni(this, QStringLiteral("&Najít / Najít další"), "cmdNajit");
+    QPushButton* cmdNajit = potvrzeni.potvrdit;
+    QPushButton* cmdStorno = potvrzeni.zrusit;
 
     auto* vrstva = new QVBoxLayout(this);
     vrstva->addWidget(lblPopis);
     vrstva->addWidget(m_txtHledanyRetezec);
     vrstva->addWidget(m_chkCelaSlova);
     vrstva->addWidget(m_lblVysledek);
-    auto* tlacitka = new QHBoxLayout;
-    tlacitka->addStretch(1);
-    tlacitka->addWidget(cmdNajit);
-    tlacitka->addWidget(cmdStorno);
-    vrstva->addLayout(tlacitka);
+    vrstva->addWidget(potvrzeni.radek);
+    // Enter in the box presses the search button.
+    nastavitEnter(*this, cmdNajit);
 
     connect(m_txtHledanyRetezec, &QLineEdit::textChanged, this, [this] {
         m_hledani.zacitZnovu();
