@@ -52,6 +52,10 @@ private:
     // "Upravit" waits until the user comes to the table.
     void nacistRadek(bool zvolenUzivatelem);
     void upravit();
+    // Text columns as wide as their texts, with the table's free width.
+    void rozvrhnoutSloupce();
+    // Layout units a column needs to show its widest cell uncut.
+    int sirkaObsahu(int sloupec) const;
     void potvrdit();
     void prohlizet();
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QDialogButtonBox>
 #include <QString>
 
 class QDialog;
-class QDialogButtonBox;
 class QPushButton;
 class QWidget;
 

@@ -1,6 +1,7 @@
 #include "startlist/ui/frmStlCasStart.h"
 
 #include "shell/PracovniData.h"
+#include "shell/ui/SirkaTitulku.h"
 #include "shell/ui/TlacitkaOkna.h"
 #include "startlist/KlavesyZadani.h"
 #include "startlist/OpusteniPoleZadani.h"
@@ -85,6 +86,7 @@ frmStlCasStart::frmStlCasStart(PracovniData& data, Dialogy& dialogy, QWidget* ro
     okno->addLayout(formular);
     okno->addWidget(potvrzeni.radek);
     nastavitEnter(*this, m_cmdOK);
+    sirkaPodleTitulku(*this);
 
     connect(m_cmdOK, &QPushButton::clicked, this, &frmStlCasStart::ok);
     connect(m_cmdStorno, &QPushButton::clicked, this, &QDialog::reject);

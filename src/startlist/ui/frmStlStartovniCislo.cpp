@@ -1,6 +1,7 @@
 #include "startlist/ui/frmStlStartovniCislo.h"
 
 #include "shell/PracovniData.h"
+#include "shell/ui/SirkaTitulku.h"
 #include "shell/ui/TlacitkaOkna.h"
 #include "startlist/KlavesyZadani.h"
 #include "startlist/PrirazeniStartovnichCisel.h"
@@ -65,6 +66,7 @@ frmStlStartovniCislo::frmStlStartovniCislo(PracovniData& data, Dialogy& dialogy,
     okno->addLayout(formular);
     okno->addWidget(potvrzeni.radek);
     nastavitEnter(*this, m_cmdOK);
+    sirkaPodleTitulku(*this);
 
     connect(m_cmdOK, &QPushButton::clicked, this, &frmStlStartovniCislo::ok);
     connect(m_cmdStorno, &QPushButton::clicked, this, &QDialog::reject);
