@@ -15,9 +15,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -34,6 +36,16 @@ int sirkaCeleTabulky(const TabulkaMrizky* tabulka) {
            2 * tabulka->frameWidth() + tabulka->verticalScrollBar()->sizeHint().width();
 }
 
+// The height at which a table shows all its rows without scrolling.
+int vyskaCeleTabulky(const TabulkaMrizky* tabulka) {
+    const QHeaderView* sloupce = tabulka->horizontalHeader();
+    return (sloupce->isHidden() ? 0 : sloupce->sizeHint().height()) +
+           tabulka->verticalHeader()->length() + 2 * tabulka->frameWidth();
+}
+
+// The window manager's title bar and frame, kept free on the screen.
+constexpr int VyskaRamuOkna = 60;
+
 } // namespace
 
 frmNastaveniDisciplin::frmNastaveniDisciplin(PracovniData& data, Dialogy& dialogy, QWidget* rodic)
@@ -46,6 +58,18 @@ frmNastaveniDisciplin::frmNastaveniDisciplin(PracovniData& data, Dialogy& dialog
     // The window opens wide enough for every column of the category table,
     // the "ano/ne" it edits included; the headers are known only now.
     m_grdNastaveniDisciplin->setMinimumWidth(sirkaCeleTabulky(m_grdNastaveniDisciplin));
+    // The list is exactly as high as its twelve lines.
+    m_lstKontroly->setFixedHeight(PocetKontrol * m_lstKontroly->sizeHintForRow(0) +
+                                  2 * m_lstKontroly->frameWidth());
+    // The table is high enough for every category row, as far as the screen allows.
+    const int chybi =
+        vyskaCeleTabulky(m_grdNastaveniDisciplin) - m_grdNastaveniDisciplin->sizeHint().height();
+    if (chybi > 0) {
+        int vyska = sizeHint().height() + chybi;
+        if (const QScreen* obrazovka = screen())
+            vyska = std::min(vyska, obrazovka->availableGeometry().height() - VyskaRamuOkna);
+        resize(sizeHint().width(), std::max(sizeHint().height(), vyska));
+    }
 }
 
 frmNastaveniDisciplin::~frmNastaveniDisciplin() {
@@ -140,7 +164,9 @@ void frmNastaveniDisciplin::sestavit() {
     prikazy->addWidget(m_cmdZavrit);
 
     auto* obsah = new QHBoxLayout;
-    obsah->addWidget(m_lstKontroly);
+    // The list is as high as its twelve lines; the height beside it goes to the
+    // category table.
+    obsah->addWidget(m_lstKontroly, 0, Qt::AlignTop);
     obsah->addWidget(m_fraFrame1, 1);
     auto* okno = new QVBoxLayout(this);
     okno->addLayout(obsah, 1);

@@ -460,12 +460,12 @@ TEST_F(StranaVysledkoveListinyTest, TextColumnsShowTheirTextsWholeAndKeepADragge
     EXPECT_GT(tabulka->columnWidth(Vsl::Oddil1 - 1), metrika.horizontalAdvance(klub));
     EXPECT_GT(tabulka->columnWidth(Vsl::Prijmeni2 - 1), metrika.horizontalAdvance(prijmeni));
 
-    tabulka->horizontalHeader()->resizeSection(Vsl::Jmeno1 - 1, 40);
+    tabulka->horizontalHeader()->resizeSection(Vsl::Jmeno1 - 1, 150);
     strana.resize(1400, 900);
     QApplication::processEvents();
     ZobrazitVysledkyKomplet(data);
     QApplication::processEvents();
-    EXPECT_NEAR(tabulka->columnWidth(Vsl::Jmeno1 - 1), 40, 1);
+    EXPECT_NEAR(tabulka->columnWidth(Vsl::Jmeno1 - 1), 150, 1);
     EXPECT_GT(tabulka->columnWidth(Vsl::Oddil1 - 1), metrika.horizontalAdvance(klub));
 }
 

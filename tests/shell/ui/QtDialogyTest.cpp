@@ -167,7 +167,8 @@ TEST(QtDialogyTest, FileDialogIsCzechWithWholeCzechDatesInTheCLocale) {
         auto* seznam = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
         ASSERT_NE(seznam, nullptr);
         QAbstractItemModel* model = seznam->model();
-        QTest::qWaitFor([&] { return model->rowCount(seznam->rootIndex()) == 2; }, 5000);
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return model->rowCount(seznam->rootIndex()) == 2; }, 5000));
         for (int r = 0; r < model->rowCount(seznam->rootIndex()); ++r) {
             QStringList texty;
             for (int s = 0; s < model->columnCount(seznam->rootIndex()); ++s)

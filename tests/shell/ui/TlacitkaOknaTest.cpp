@@ -100,7 +100,8 @@ const std::vector<Okno>& vsechnaOkna() {
          }},
         {"frmTiskVysledkovaListina",
          [](Prostredi& p) {
-             return std::make_unique<frmTiskVysledkovaListina>(p.data, p.dialogy, p.tiskarna);
+             return std::make_unique<frmTiskVysledkovaListina>(
+                 p.data, p.dialogy, p.tiskarna, [] {}, [] {});
          }},
         {"frmTiskOstatni",
          [](Prostredi& p) { return std::make_unique<frmTiskOstatni>(p.data, p.tiskarna); }},

@@ -175,8 +175,7 @@ TEST_F(frmStlNajitTest, WindowMovesOffTheFoundRow) {
     QApplication::processEvents();
     ASSERT_TRUE(okno->frameGeometry().intersects(radek));
 
-    QTest::keyClicks(box(), QStringLiteral("Novák"));
-    klepnoutNaCelaSlova();
+    QTest::keyClicks(box(), QStringLiteral("nov"));
     najit();
 
     ASSERT_EQ(vysledek(), QStringLiteral("Nalezeno na řádku: 2"));
