@@ -1,4 +1,5 @@
 #include "dialogs/ui/QtDialogy.h"
+#include "dialogs/ui/ZretelnyFokus.h"
 #include "model/Hodiny.h"
 #include "model/NahodnyZdroj.h"
 #include "model/Verze.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(ikona);
     QLocale::setDefault(QLocale(QLocale::Czech, QLocale::Czechia));
     nacistCeskyPrekladQt(aplikace);
+    nastavitZretelnyFokus(aplikace);
 
     SystemovyNahodnyZdroj nahoda;
     PracovniData data(nahoda);

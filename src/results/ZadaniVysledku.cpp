@@ -160,11 +160,18 @@ bool stejneRozlozeniPoli(const VstupVysledku& a, const VstupVysledku& b) {
 }
 
 std::optional<NactenaHlidka> ZadaniVysledku::nacistZpracovavanouHlidku() const {
+    const int r = radekZpracovavaneHlidkyVTabulce();
+    if (r == 0)
+        return std::nullopt;
+    return nacistHlidku(m_data.zavod(), m_data.vysledkovaListina(), r);
+}
+
+int ZadaniVysledku::radekZpracovavaneHlidkyVTabulce() const {
     const Mrizka& vsl = m_data.vysledkovaListina();
     for (int r = 1; r < vsl.pocetRadku(); ++r)
         if (textNaCeleCislo(vsl.text(r, Vsl::ID)) == m_id)
-            return nacistHlidku(m_data.zavod(), vsl, r);
-    return std::nullopt;
+            return r;
+    return 0;
 }
 
 bool ZadaniVysledku::upravitPovoleno() const {

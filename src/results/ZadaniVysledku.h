@@ -69,6 +69,9 @@ public:
     // The patrol being edited as the results table now shows it, found by its
     // ID; nullopt when the table does not list it.
     std::optional<NactenaHlidka> nacistZpracovavanouHlidku() const;
+    // The results-table row of the patrol in the frame, found by its ID; 0 when
+    // the table does not show it.
+    int radekZpracovavaneHlidkyVTabulce() const;
     // The box the last "OK" corrected, if that is why it stored nothing.
     std::optional<PolohaPoleVysledku> opravenePole() const { return m_opravenePole; }
 

@@ -5,6 +5,7 @@
 #include "model/Win1250.h"
 #include "tables/PracovniData.h"
 #include "tables/RazeniRadku.h"
+#include "tables/SirkySloupcuVysledku.h"
 
 #include <QHash>
 #include <algorithm>
@@ -199,6 +200,32 @@ void rozdelitSdileneSloupce(Mrizka& stl, int sirkaTabulky) {
     const int sirka = std::max(0, zbyva / static_cast<int>(sdilene.size()));
     for (int s : sdilene)
         stl.nastavSirkuSloupce(s, sirka);
+}
+
+void rozdelitTextoveSloupceVysledku(Mrizka& vsl, int sirkaTabulky,
+                                    const std::function<int(int)>& sirkaObsahu) {
+    constexpr int Okraj = 330;
+    constexpr int Textove[] = {Vsl::Prijmeni1, Vsl::Jmeno1, Vsl::Oddil1,
+                               Vsl::Prijmeni2, Vsl::Jmeno2, Vsl::Oddil2};
+    QList<int> sdilene;
+    QList<int> sirky;
+    int zbyva = sirkaTabulky - Okraj;
+    for (int s = 0; s < SloupcuVysledkoveListiny; ++s) {
+        const bool textovy =
+            std::find(std::begin(Textove), std::end(Textove), s) != std::end(Textove);
+        if (textovy && !vsl.sirkaOdUzivatele(s)) {
+            const int sirka = std::max(SloupceVysledkuPredKontrolami[s].sirka, sirkaObsahu(s));
+            sdilene.append(s);
+            sirky.append(sirka);
+            zbyva -= sirka;
+        } else {
+            zbyva -= vsl.sirkaSloupce(s);
+        }
+    }
+    const int pridavek =
+        sdilene.isEmpty() ? 0 : std::max(0, zbyva) / static_cast<int>(sdilene.size());
+    for (qsizetype i = 0; i < sdilene.size(); ++i)
+        vsl.nastavSirkuSloupce(sdilene[i], sirky[i] + pridavek);
 }
 
 void napsatZahlaviKontrol(PracovniData& data) {

@@ -3,6 +3,7 @@
 #include "tables/Mrizka.h"
 #include "tables/PracovniData.h"
 #include "tables/PracovniTabulky.h"
+#include "tables/SirkySloupcuVysledku.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -98,6 +99,79 @@ TEST(SdileneSloupce, WidthsSetByTheProgramAreNotTheUsers) {
     rozdelitSdileneSloupce(stl, 15000);
     for (int s : TextoveSloupce)
         EXPECT_EQ(stl.sirkaSloupce(s), (15000 - Pevne - Okraj) / 6) << "column " << s;
+}
+
+// The results' text columns: as wide as their texts, never below their own
+// widths (1100 for names, 1200 for clubs), with the table's free width shared.
+struct TextyVysledku {
+    const char* nazev;
+    int sirkaTabulky;
+    int potrebaOddilu1; // what the widest club of racer 1 needs; the others need 900
+    int oddil1;
+    int prijmeni1;
+};
+
+void PrintTo(const TextyVysledku& p, std::ostream* os) {
+    *os << p.nazev;
+}
+
+class TextoveSloupceVysledku : public ::testing::TestWithParam<TextyVysledku> {
+protected:
+    PevnyNahodnyZdroj nahoda;
+    PracovniData data{nahoda};
+};
+
+// Every column of the results table as the window starts: 24420 units.
+constexpr int CelaVysledkova = 24420;
+
+TEST_P(TextoveSloupceVysledku, TextsAreShownWholeAndTakeTheFreeWidth) {
+    const TextyVysledku& p = GetParam();
+    Mrizka& vsl = data.vysledkovaListina();
+    napsatZahlaviTabulek(data);
+    ASSERT_EQ(
+        [&] {
+            int soucet = 0;
+            for (int s = 0; s < vsl.pocetSloupcu(); ++s)
+                soucet += vsl.sirkaSloupce(s);
+            return soucet;
+        }(),
+        CelaVysledkova);
+
+    rozdelitTextoveSloupceVysledku(
+        vsl, p.sirkaTabulky, [&](int s) { return s == Vsl::Oddil1 ? p.potrebaOddilu1 : 900; });
+
+    EXPECT_EQ(vsl.sirkaSloupce(Vsl::Oddil1), p.oddil1);
+    EXPECT_EQ(vsl.sirkaSloupce(Vsl::Prijmeni1), p.prijmeni1);
+    EXPECT_EQ(vsl.sirkaSloupce(Vsl::Umisteni), 860);
+}
+
+INSTANTIATE_TEST_SUITE_P(PracovniTabulky, TextoveSloupceVysledku,
+                         ::testing::Values(
+                             // A narrow window: short texts keep the columns' own widths.
+                             TextyVysledku{"ShortTextsInANarrowTable", 10000, 1000, 1200, 1100},
+                             // A long club widens its column though the table then scrolls.
+                             TextyVysledku{"LongClubInANarrowTable", 10000, 2000, 2000, 1100},
+                             // A wide table: 6000 units free beyond all columns and the margin of
+                             // 330, 1000 to each of the six text columns.
+                             TextyVysledku{"WideTableSharesItsFreeWidth",
+                                           CelaVysledkova + 330 + 6000, 1000, 2200, 2100},
+                             // The long club's extra 800 comes out of the free width first.
+                             TextyVysledku{"LongClubTakesFromTheFreeWidth",
+                                           CelaVysledkova + 330 + 6800, 2000, 3000, 2100}));
+
+TEST(TextoveSloupceVysledku, ColumnDraggedByTheUserKeepsItsWidth) {
+    PevnyNahodnyZdroj nahoda;
+    PracovniData data(nahoda);
+    napsatZahlaviTabulek(data);
+    Mrizka& vsl = data.vysledkovaListina();
+    vsl.nastavSirkuOdUzivatele(Vsl::Oddil2, 700);
+
+    rozdelitTextoveSloupceVysledku(vsl, CelaVysledkova + 330 + 500 + 5000,
+                                   [](int) { return 3000; });
+
+    EXPECT_EQ(vsl.sirkaSloupce(Vsl::Oddil2), 700);
+    // The other five take what their texts need; no width is left over.
+    EXPECT_EQ(vsl.sirkaSloupce(Vsl::Jmeno2), 3000);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "cups/ui/TabulkaVysledkuPoharu.h"
 #include "dialogs/ui/PresypaciHodiny.h"
+#include "dialogs/ui/TlacitkaOkna.h"
 #include "tables/PracovniData.h"
 
 #include <QHBoxLayout>
@@ -37,8 +38,9 @@ frmVslPriznak::frmVslPriznak(PracovniData& data, QWidget* rodic) : QDialog(rodic
 
     auto* zavrit = new QPushButton(QStringLiteral("Zavřít"), this);
     zavrit->setObjectName(QStringLiteral("cmdZavrit"));
-    zavrit->setAutoDefault(false);
     connect(zavrit, &QPushButton::clicked, this, &QDialog::accept);
+    // Enter presses "Zavřít" only when it has the focus.
+    nastavitEnter(*this, nullptr);
 
     auto* dolni = new QHBoxLayout;
     dolni->addStretch();

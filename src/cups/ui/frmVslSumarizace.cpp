@@ -2,6 +2,7 @@
 
 #include "dialogs/Dialogy.h"
 #include "dialogs/ui/PresypaciHodiny.h"
+#include "dialogs/ui/TlacitkaOkna.h"
 #include "entry/KlavesyZadani.h"
 #include "entry/ui/FiltrPsanychZnaku.h"
 #include "model/DuvodChyby.h"
@@ -26,7 +27,6 @@ const QString TipStrednik = QStringLiteral("text oddělený středníkem");
 QPushButton* tlacitko(QWidget* rodic, const char* nazev, const QString& text) {
     auto* t = new QPushButton(text, rodic);
     t->setObjectName(QString::fromLatin1(nazev));
-    t->setAutoDefault(false);
     return t;
 }
 
@@ -121,6 +121,8 @@ frmVslSumarizace::frmVslSumarizace(const Zavod& otevreny, Dialogy& dialogy,
     hlavni->addWidget(m_vystup, 1);
     hlavni->addLayout(prava);
     hlavni->setSizeConstraint(QLayout::SetFixedSize);
+    // Enter presses a focused button and nothing else.
+    nastavitEnter(*this, nullptr);
 }
 
 void frmVslSumarizace::ukazat(const QStringList& zpravy) {

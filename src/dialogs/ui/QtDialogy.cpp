@@ -1,15 +1,20 @@
 #include "dialogs/ui/QtDialogy.h"
 
+#include "dialogs/ui/CeskaDataSouboru.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QStringList>
+#include <QTreeView>
+#include <algorithm>
 
 namespace {
 
@@ -153,16 +158,42 @@ QString QtDialogy::vstup(const QString& vyzva, const QString& titulek, const QSt
     return box.exec() == QDialog::Accepted ? box.textValue() : QString();
 }
 
+QString QtDialogy::vybratSoubor(const QString& titulek, const QString& slozka, const QString& filtr,
+                                bool ulozit) const {
+    QFileDialog dialog(rodic(), titulek, slozka, filtrProQt(filtr));
+    dialog.setObjectName(QStringLiteral("dlgCestaAktualnihoSouboru"));
+    if (ulozit) {
+        // No overwrite question and no default extension: the path is taken as typed.
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    } else {
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    }
+    dialog.setLocale(QLocale(QLocale::Czech, QLocale::Czechia));
+    // Qt's own dialog (the desktop's dialog has its own ways): Czech dates in a
+    // column wide enough for them.
+    dialog.setProxyModel(new CeskaDataSouboru(&dialog));
+    if (auto* seznam = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        const QString vzor = CeskaDataSouboru::text(QDateTime(QDate(2000, 12, 28), QTime(20, 48)));
+        const int sirka = seznam->fontMetrics().horizontalAdvance(vzor) +
+                          4 * seznam->fontMetrics().averageCharWidth();
+        seznam->header()->resizeSection(
+            CeskaDataSouboru::SloupecData,
+            std::max(sirka, seznam->header()->sectionSize(CeskaDataSouboru::SloupecData)));
+    }
+    const BeznyKurzor kurzor;
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles().value(0);
+}
+
 QString QtDialogy::otevritSoubor(const QString& titulek, const QString& slozka,
                                  const QString& filtr) {
-    const BeznyKurzor kurzor;
-    return QFileDialog::getOpenFileName(rodic(), titulek, slozka, filtrProQt(filtr));
+    return vybratSoubor(titulek, slozka, filtr, false);
 }
 
 QString QtDialogy::ulozitSoubor(const QString& titulek, const QString& slozka,
                                 const QString& filtr) {
-    // No overwrite question and no default extension: the path is taken as typed.
-    const BeznyKurzor kurzor;
-    return QFileDialog::getSaveFileName(rodic(), titulek, slozka, filtrProQt(filtr), nullptr,
-                                        QFileDialog::DontConfirmOverwrite);
+    return vybratSoubor(titulek, slozka, filtr, true);
 }

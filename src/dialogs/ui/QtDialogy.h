@@ -25,6 +25,9 @@ public:
 private:
     // The window a dialog is centred on: the modal window in front, else the owner.
     QWidget* rodic() const;
+    // Qt's file dialog for opening or saving; the chosen path or an empty text.
+    QString vybratSoubor(const QString& titulek, const QString& slozka, const QString& filtr,
+                         bool ulozit) const;
 
     QWidget* m_vlastnik;
 };

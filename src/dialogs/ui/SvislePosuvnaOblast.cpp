@@ -1,5 +1,6 @@
 #include "dialogs/ui/SvislePosuvnaOblast.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QScrollBar>
 
@@ -12,6 +13,11 @@ SvislePosuvnaOblast::SvislePosuvnaOblast(QWidget* obsah, QWidget* rodic) : QScro
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     // The content's layout asks its parent, the viewport, for a new size.
     viewport()->installEventFilter(this);
+    // Whatever puts the focus into the content, the box with it comes into view.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* nove) {
+        if (nove && widget() && widget()->isAncestorOf(nove))
+            ensureWidgetVisible(nove);
+    });
 }
 
 int SvislePosuvnaOblast::sirka() const {

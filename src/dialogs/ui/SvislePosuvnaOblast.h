@@ -4,7 +4,7 @@
 
 // Shows a widget at its full width and scrolls it up and down: when the window
 // is too low for the widget, a vertical scroll bar appears beside it instead of
-// the widget's boxes being squeezed.
+// the widget's boxes being squeezed. The box with the focus is scrolled into view.
 class SvislePosuvnaOblast final : public QScrollArea {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SvislePosuvnaOblast)

@@ -1,5 +1,6 @@
 #include "print/ui/OknoTisku.h"
 
+#include "dialogs/ui/TlacitkaOkna.h"
 #include "print/Tiskarna.h"
 
 #include <QCheckBox>
@@ -23,20 +24,14 @@ OknoTisku::OknoTisku(Tiskarna& tiskarna, const QString& nazev, const QString& ti
     m_ramecek->setObjectName(nazevRamecku);
     m_obsah = new QVBoxLayout(m_ramecek);
 
-    m_cmdTisk = new QPushButton(QStringLiteral("&Tisk"), this);
-    m_cmdTisk->setObjectName(QStringLiteral("cmdTisk"));
-    m_cmdTisk->setDefault(true);
-    m_cmdStorno = new QPushButton(QStringLiteral("Storno"), this);
-    m_cmdStorno->setObjectName(QStringLiteral("cmdStorno"));
-    m_cmdStorno->setAutoDefault(false);
-    auto* tlacitka = new QHBoxLayout;
-    tlacitka->addStretch();
-    tlacitka->addWidget(m_cmdTisk);
-    tlacitka->addWidget(m_cmdStorno);
+    const RadekPotvrzeni potvrzeni =
+        vytvoritRadekPotvrzeni(this, QStringLiteral("&Tisk"), "cmdTisk");
+    m_cmdTisk = potvrzeni.potvrdit;
+    m_cmdStorno = potvrzeni.zrusit;
 
     auto* okno = new QVBoxLayout(this);
     okno->addWidget(m_ramecek);
-    okno->addLayout(tlacitka);
+    okno->addWidget(potvrzeni.radek);
 
     connect(m_cmdTisk, &QPushButton::clicked, this, [this] { tisk(); });
     connect(m_cmdStorno, &QPushButton::clicked, this, &QDialog::reject);
@@ -44,6 +39,7 @@ OknoTisku::OknoTisku(Tiskarna& tiskarna, const QString& nazev, const QString& ti
 
 void OknoTisku::dokoncitRozvrzeni() {
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    nastavitEnter(*this, m_cmdTisk);
 }
 
 QRadioButton* OknoTisku::moznost(const QString& nazev, const QString& titulek) {

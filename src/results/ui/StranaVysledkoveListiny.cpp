@@ -6,12 +6,17 @@
 #include "results/ui/RamecZadaniVysledku.h"
 #include "results/ui/frmVysledneCasy.h"
 #include "tables/PracovniData.h"
+#include "tables/PracovniTabulky.h"
+#include "tables/SirkySloupcuVysledku.h"
 #include "tables/ui/TabulkaMrizky.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 
 StranaVysledkoveListiny::StranaVysledkoveListiny(PracovniData& data, Dialogy& dialogy,
@@ -50,7 +55,12 @@ StranaVysledkoveListiny::StranaVysledkoveListiny(PracovniData& data, Dialogy& di
 
     // A rebuilt or moved table shows its current row at once, whoever moved it.
     Mrizka& vsl = m_data.vysledkovaListina();
-    connect(&vsl, &Mrizka::strukturaZmenena, this, [this] { nacistRadek(false); });
+    connect(&vsl, &Mrizka::strukturaZmenena, this, [this] {
+        rozvrhnoutSloupce();
+        nacistRadek(false);
+    });
+    connect(m_tabulka, &TabulkaMrizky::sirkaZmenena, this,
+            &StranaVysledkoveListiny::rozvrhnoutSloupce);
     connect(&vsl, &Mrizka::vyberZmenen, this, [this] { nacistRadek(false); });
     connect(m_tabulka, &TabulkaMrizky::vyberZmenenUzivatelem, this, [this] { nacistRadek(true); });
     connect(m_ramecPohledu, &RamecPohleduVysledku::pohledZmenen, this, [this] {
@@ -87,11 +97,45 @@ void StranaVysledkoveListiny::obnovitPoNastaveni() {
         const auto hlidka = m_zadani.nacistZpracovavanouHlidku();
         if (hlidka && stejneRozlozeniPoli(hlidka->pole, m_ramecZadani->precist())) {
             m_ramecZadani->setTitle(hlidka->titulek);
+            // The rebuilt view highlights its first row; the highlight stays
+            // with the patrol in the frame.
+            const int r = m_zadani.radekZpracovavaneHlidkyVTabulce();
+            m_data.vysledkovaListina().nastavVyber(r, Vsl::StartovniCislo, r,
+                                                   SloupcuVysledkoveListiny - 1);
             return;
         }
         prohlizet();
     }
     nacistRadek(false);
+}
+
+int StranaVysledkoveListiny::sirkaObsahu(int sloupec) const {
+    // The text, the item's margins on both sides and the grid line.
+    const QFontMetrics metrika = m_tabulka->fontMetrics();
+    const int okraje =
+        2 * (m_tabulka->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_tabulka) +
+             1) +
+        1;
+    const Mrizka& vsl = m_data.vysledkovaListina();
+    int pixely = 0;
+    for (int r = 1; r < vsl.pocetRadku(); ++r)
+        pixely = std::max(pixely, metrika.horizontalAdvance(vsl.text(r, sloupec)));
+    return m_tabulka->naJednotky(pixely + okraje + metrika.averageCharWidth());
+}
+
+void StranaVysledkoveListiny::rozvrhnoutSloupce() {
+    rozdelitTextoveSloupceVysledku(m_data.vysledkovaListina(),
+                                   m_tabulka->naJednotky(m_tabulka->width()),
+                                   [this](int sloupec) { return sirkaObsahu(sloupec); });
+}
+
+void StranaVysledkoveListiny::prevzitPoPrepnuti() {
+    if (m_zadani.rezim() == RezimVysledku::Upravy)
+        return;
+    // Wherever the focus was before the switch, it ends in the table, and the
+    // row shown in the frame is the row "Upravit" and Enter take.
+    m_tabulka->setFocus(Qt::OtherFocusReason);
+    nacistRadek(true);
 }
 
 void StranaVysledkoveListiny::napsatPopiskyKontrol() {

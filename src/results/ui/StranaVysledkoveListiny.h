@@ -33,6 +33,9 @@ public:
     // is rebuilt, and a result being typed stays in the frame unless the window
     // changed which boxes its patrol has (then the patrol is loaded anew).
     void obnovitPoNastaveni();
+    // The scorer has switched to this tab and the table was rebuilt: the table
+    // takes the focus and its highlighted row may be edited at once.
+    void prevzitPoPrepnuti();
     // Rewrites the control labels of the entry frame from the disciplines.
     void napsatPopiskyKontrol();
 
@@ -49,6 +52,10 @@ private:
     // "Upravit" waits until the user comes to the table.
     void nacistRadek(bool zvolenUzivatelem);
     void upravit();
+    // Text columns as wide as their texts, with the table's free width.
+    void rozvrhnoutSloupce();
+    // Layout units a column needs to show its widest cell uncut.
+    int sirkaObsahu(int sloupec) const;
     void potvrdit();
     void prohlizet();
 

@@ -1,5 +1,6 @@
 #include "settings/ui/frmNastaveniDisciplin.h"
 
+#include "dialogs/ui/TlacitkaOkna.h"
 #include "settings/NastaveniDisciplin.h"
 #include "tables/PracovniData.h"
 #include "tables/ui/TabulkaMrizky.h"
@@ -14,16 +15,17 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
 QPushButton* tlacitko(const QString& jmeno, const QString& popisek, QWidget* rodic) {
     auto* t = new QPushButton(popisek, rodic);
     t->setObjectName(jmeno);
-    t->setAutoDefault(false);
     return t;
 }
 
@@ -33,6 +35,16 @@ int sirkaCeleTabulky(const TabulkaMrizky* tabulka) {
     return (radky->isHidden() ? 0 : radky->width()) + tabulka->horizontalHeader()->length() +
            2 * tabulka->frameWidth() + tabulka->verticalScrollBar()->sizeHint().width();
 }
+
+// The height at which a table shows all its rows without scrolling.
+int vyskaCeleTabulky(const TabulkaMrizky* tabulka) {
+    const QHeaderView* sloupce = tabulka->horizontalHeader();
+    return (sloupce->isHidden() ? 0 : sloupce->sizeHint().height()) +
+           tabulka->verticalHeader()->length() + 2 * tabulka->frameWidth();
+}
+
+// The window manager's title bar and frame, kept free on the screen.
+constexpr int VyskaRamuOkna = 60;
 
 } // namespace
 
@@ -46,6 +58,18 @@ frmNastaveniDisciplin::frmNastaveniDisciplin(PracovniData& data, Dialogy& dialog
     // The window opens wide enough for every column of the category table,
     // the "ano/ne" it edits included; the headers are known only now.
     m_grdNastaveniDisciplin->setMinimumWidth(sirkaCeleTabulky(m_grdNastaveniDisciplin));
+    // The list is exactly as high as its twelve lines.
+    m_lstKontroly->setFixedHeight(PocetKontrol * m_lstKontroly->sizeHintForRow(0) +
+                                  2 * m_lstKontroly->frameWidth());
+    // The table is high enough for every category row, as far as the screen allows.
+    const int chybi =
+        vyskaCeleTabulky(m_grdNastaveniDisciplin) - m_grdNastaveniDisciplin->sizeHint().height();
+    if (chybi > 0) {
+        int vyska = sizeHint().height() + chybi;
+        if (const QScreen* obrazovka = screen())
+            vyska = std::min(vyska, obrazovka->availableGeometry().height() - VyskaRamuOkna);
+        resize(sizeHint().width(), std::max(sizeHint().height(), vyska));
+    }
 }
 
 frmNastaveniDisciplin::~frmNastaveniDisciplin() {
@@ -109,7 +133,6 @@ void frmNastaveniDisciplin::sestavit() {
     m_cmdAno = tlacitko(QStringLiteral("cmdAno"), QStringLiteral("Ano"), m_fraFrame1);
     m_cmdNe = tlacitko(QStringLiteral("cmdNe"), QStringLiteral("Ne"), m_fraFrame1);
     m_cmdOK = tlacitko(QStringLiteral("cmdOK"), QStringLiteral("&OK"), m_fraFrame1);
-    m_cmdOK->setDefault(true);
     for (QWidget* w : std::initializer_list<QWidget*>{
              m_lblNazev, m_txtNazevKontroly, m_lblZkratka, m_txtZkratkaKontroly,
              m_chkDiskvalifikacni, m_grdNastaveniDisciplin, m_cmdAno, m_cmdNe, m_cmdOK})
@@ -141,7 +164,9 @@ void frmNastaveniDisciplin::sestavit() {
     prikazy->addWidget(m_cmdZavrit);
 
     auto* obsah = new QHBoxLayout;
-    obsah->addWidget(m_lstKontroly);
+    // The list is as high as its twelve lines; the height beside it goes to the
+    // category table.
+    obsah->addWidget(m_lstKontroly, 0, Qt::AlignTop);
     obsah->addWidget(m_fraFrame1, 1);
     auto* okno = new QVBoxLayout(this);
     okno->addLayout(obsah, 1);
@@ -155,6 +180,7 @@ void frmNastaveniDisciplin::sestavit() {
     connect(m_cmdNe, &QPushButton::clicked, this,
             [this] { nastavitPlneniAktualnihoRadku(m_tabulka, false); });
     connect(m_cmdZavrit, &QPushButton::clicked, this, &QDialog::accept);
+    nastavitEnter(*this, m_cmdOK);
 }
 
 void frmNastaveniDisciplin::obnovit() {

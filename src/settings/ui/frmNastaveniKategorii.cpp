@@ -1,5 +1,6 @@
 #include "settings/ui/frmNastaveniKategorii.h"
 
+#include "dialogs/ui/TlacitkaOkna.h"
 #include "entry/ui/FiltrPsanychZnaku.h"
 #include "model/Hodiny.h"
 #include "settings/NastaveniKategorii.h"
@@ -21,8 +22,6 @@ namespace {
 QPushButton* tlacitko(QWidget* rodic, const char* nazev, const QString& text) {
     auto* t = new QPushButton(text, rodic);
     t->setObjectName(QString::fromLatin1(nazev));
-    // Enter confirms nothing here: no button takes it.
-    t->setAutoDefault(false);
     return t;
 }
 
@@ -87,8 +86,9 @@ void frmNastaveniKategorii::vytvoritOvladani() {
     auto* pridat = tlacitko(this, "cmdPridat", QStringLiteral("Přidat"));
     auto* ubrat = tlacitko(this, "cmdUbrat", QStringLiteral("Ubrat"));
     auto* implicitni = tlacitko(this, "cmdImplicitni", QStringLiteral("Implicitní"));
-    auto* ok = tlacitko(this, "cmdOK", QStringLiteral("&OK"));
-    auto* storno = tlacitko(this, "cmdStorno", QStringLiteral("Storno"));
+    const RadekPotvrzeni potvrzeni = vytvoritRadekPotvrzeni(this);
+    QPushButton* ok = potvrzeni.potvrdit;
+    QPushButton* storno = potvrzeni.zrusit;
     connect(pridat, &QPushButton::clicked, this, [this] { pridatKategorii(m_tabulka, m_dialogy); });
     connect(ubrat, &QPushButton::clicked, this, [this] { ubratKategorii(m_tabulka, m_dialogy); });
     connect(implicitni, &QPushButton::clicked, this,
@@ -131,16 +131,17 @@ void frmNastaveniKategorii::vytvoritOvladani() {
     horni->addWidget(m_grid, 1);
     horni->addLayout(upravy);
 
-    auto* potvrzeni = new QHBoxLayout;
-    potvrzeni->addWidget(m_pocet);
-    potvrzeni->addStretch();
-    potvrzeni->addWidget(ok);
-    potvrzeni->addWidget(storno);
+    auto* radek = new QHBoxLayout;
+    radek->addWidget(m_pocet);
+    radek->addStretch();
+    radek->addWidget(potvrzeni.radek);
 
     auto* hlavni = new QVBoxLayout(this);
     hlavni->addLayout(horni, 1);
     hlavni->addLayout(popisky);
-    hlavni->addLayout(potvrzeni);
+    hlavni->addLayout(radek);
+    // Enter presses only a focused button here.
+    nastavitEnter(*this, nullptr);
 }
 
 void frmNastaveniKategorii::zobrazitAktualniRadek() {

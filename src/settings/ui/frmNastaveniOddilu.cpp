@@ -1,5 +1,7 @@
 #include "settings/ui/frmNastaveniOddilu.h"
 
+#include "dialogs/ui/TlacitkaOkna.h"
+
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -76,10 +78,6 @@ frmNastaveniOddilu::frmNastaveniOddilu(PracovniData& data, Dialogy& dialogy, QWi
     QPushButton* smazat = pridatTlacitko("cmdSmazat", QStringLiteral("&Smazat"));
     QPushButton* najit = pridatTlacitko("cmdNajit", QStringLiteral("&Najít"));
     QPushButton* zavrit = pridatTlacitko("cmdZavrit", QStringLiteral("&Zavřít"));
-    // Enter adds the typed name wherever the focus is.
-    for (QPushButton* t : {pridat, upravit, smazat, najit, zavrit})
-        t->setAutoDefault(false);
-    pridat->setDefault(true);
 
     connect(pridat, &QPushButton::clicked, this, [this] {
         m_oddily.pridat(m_txtOddil->text());
@@ -116,6 +114,8 @@ frmNastaveniOddilu::frmNastaveniOddilu(PracovniData& data, Dialogy& dialogy, QWi
     mrizka->addLayout(tlacitka, 1, 1, 2, 1);
     mrizka->setRowStretch(2, 1);
 
+    // Enter adds the typed name, unless it presses a focused button.
+    nastavitEnter(*this, pridat);
     zobrazitSeznam();
 }
 

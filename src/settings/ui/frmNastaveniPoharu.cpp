@@ -1,5 +1,6 @@
 #include "settings/ui/frmNastaveniPoharu.h"
 
+#include "dialogs/ui/TlacitkaOkna.h"
 #include "entry/ui/FiltrPsanychZnaku.h"
 #include "settings/NastaveniPoharu.h"
 #include "tables/PracovniData.h"
@@ -40,8 +41,6 @@ const Soutez Souteze[] = {
 QPushButton* tlacitko(QWidget* rodic, const char* nazev, const QString& text) {
     auto* t = new QPushButton(text, rodic);
     t->setObjectName(QString::fromLatin1(nazev));
-    // Enter confirms only from the maximum boxes.
-    t->setAutoDefault(false);
     return t;
 }
 
@@ -91,20 +90,20 @@ frmNastaveniPoharu::frmNastaveniPoharu(PracovniData& data, Dialogy& /*dialogy*/,
         souteze->addWidget(ramecek);
     }
 
-    auto* ok = tlacitko(this, "cmdOK", QStringLiteral("&OK"));
-    auto* storno = tlacitko(this, "cmdStorno", QStringLiteral("Storno"));
+    const RadekPotvrzeni potvrzeni = vytvoritRadekPotvrzeni(this);
+    QPushButton* ok = potvrzeni.potvrdit;
+    QPushButton* storno = potvrzeni.zrusit;
     connect(ok, &QPushButton::clicked, this, &frmNastaveniPoharu::ok);
     connect(storno, &QPushButton::clicked, this, &QDialog::reject);
-    auto* potvrzeni = new QHBoxLayout;
-    potvrzeni->addStretch();
-    potvrzeni->addWidget(ok);
-    potvrzeni->addWidget(storno);
 
     auto* hlavni = new QVBoxLayout(this);
     hlavni->addLayout(souteze);
     hlavni->addWidget(m_grid);
-    hlavni->addLayout(potvrzeni);
+    hlavni->addWidget(potvrzeni.radek);
     hlavni->setSizeConstraint(QLayout::SetFixedSize);
+    // Enter confirms from the maximum boxes (returnPressed above) and presses a
+    // focused button; elsewhere it does nothing.
+    nastavitEnter(*this, nullptr);
 }
 
 // The table view goes before the grid it shows, which dies with the members.

@@ -1,5 +1,6 @@
 #include "settings/ui/frmNastaveniVseobecne.h"
 
+#include "dialogs/ui/TlacitkaOkna.h"
 #include "settings/NastaveniVseobecne.h"
 #include "tables/PracovniData.h"
 
@@ -96,26 +97,20 @@ frmNastaveniVseobecne::frmNastaveniVseobecne(PracovniData& data, Dialogy& /*dial
     for (QWidget* popisek : popisky)
         popisek->setMinimumWidth(sirkaPopisku);
 
-    auto* ok = new QPushButton(QStringLiteral("&OK"), this);
-    ok->setObjectName(QStringLiteral("cmdOk"));
-    ok->setDefault(true);
-    auto* storno = new QPushButton(QStringLiteral("Storno"), this);
-    storno->setObjectName(QStringLiteral("cmdStorno"));
+    const RadekPotvrzeni potvrzeni = vytvoritRadekPotvrzeni(this, QStringLiteral("&OK"), "cmdOk");
+    QPushButton* ok = potvrzeni.potvrdit;
+    QPushButton* storno = potvrzeni.zrusit;
     connect(ok, &QPushButton::clicked, this, [this] {
         ulozit();
         accept();
     });
     connect(storno, &QPushButton::clicked, this, &QDialog::reject);
 
-    auto* tlacitka = new QHBoxLayout;
-    tlacitka->addStretch();
-    tlacitka->addWidget(ok);
-    tlacitka->addWidget(storno);
-
     auto* hlavni = new QVBoxLayout(this);
     hlavni->addWidget(funkcionari);
     hlavni->addWidget(informace);
-    hlavni->addLayout(tlacitka);
+    hlavni->addWidget(potvrzeni.radek);
+    nastavitEnter(*this, ok);
     // Wide enough for most of a 50-character text in view.
     setMinimumWidth(600);
 

@@ -165,6 +165,7 @@ void Form1::prepnoutZalozku(int zalozka) {
             UlozitTabulkyDoZaznamu(m_data);
             m_stranaVysledkova->ramecPohledu()->vybratKomplet();
         }
+        m_stranaVysledkova->prevzitPoPrepnuti();
         akce(QStringLiteral("mnuStartovniListina"))->setEnabled(false);
         akce(QStringLiteral("mnuVysledkovaListina"))->setEnabled(true);
     }

@@ -1,5 +1,7 @@
 #include "startlist/ui/frmStlCasStart.h"
 
+#include "dialogs/ui/SirkaTitulku.h"
+#include "dialogs/ui/TlacitkaOkna.h"
 #include "entry/KlavesyZadani.h"
 #include "entry/OpusteniPoleZadani.h"
 #include "startlist/PrirazeniCasuStartu.h"
@@ -76,20 +78,15 @@ frmStlCasStart::frmStlCasStart(PracovniData& data, Dialogy& dialogy, QWidget* ro
     formular->addRow(QStringLiteral("od času:"), cas);
     formular->addRow(QStringLiteral("interval [s]"), m_txtInterval);
 
-    m_cmdOK = new QPushButton(QStringLiteral("&OK"), this);
-    m_cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    m_cmdOK->setDefault(true);
-    m_cmdStorno = new QPushButton(QStringLiteral("Storno"), this);
-    m_cmdStorno->setObjectName(QStringLiteral("cmdStorno"));
-    m_cmdStorno->setAutoDefault(false);
-    auto* tlacitka = new QHBoxLayout;
-    tlacitka->addStretch();
-    tlacitka->addWidget(m_cmdOK);
-    tlacitka->addWidget(m_cmdStorno);
+    const RadekPotvrzeni potvrzeni = vytvoritRadekPotvrzeni(this);
+    m_cmdOK = potvrzeni.potvrdit;
+    m_cmdStorno = potvrzeni.zrusit;
 
     auto* okno = new QVBoxLayout(this);
     okno->addLayout(formular);
-    okno->addLayout(tlacitka);
+    okno->addWidget(potvrzeni.radek);
+    nastavitEnter(*this, m_cmdOK);
+    sirkaPodleTitulku(*this);
 
     connect(m_cmdOK, &QPushButton::clicked, this, &frmStlCasStart::ok);
     connect(m_cmdStorno, &QPushButton::clicked, this, &QDialog::reject);

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class Dialogy;
+class Mrizka;
 class PracovniData;
 class QCheckBox;
 class QLabel;
@@ -26,7 +27,10 @@ signals:
 
 private:
     void najit();
+    // The window steps aside when it covers the found row of the start list.
+    void uhnoutRadku(int radek);
 
+    Mrizka& m_startovniListina;
     HledaniVeStartovniListine m_hledani;
     QLineEdit* m_txtHledanyRetezec;
     QCheckBox* m_chkCelaSlova;

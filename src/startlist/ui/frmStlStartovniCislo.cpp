@@ -1,5 +1,7 @@
 #include "startlist/ui/frmStlStartovniCislo.h"
 
+#include "dialogs/ui/SirkaTitulku.h"
+#include "dialogs/ui/TlacitkaOkna.h"
 #include "entry/KlavesyZadani.h"
 #include "startlist/PrirazeniStartovnichCisel.h"
 #include "tables/PracovniData.h"
@@ -56,20 +58,15 @@ frmStlStartovniCislo::frmStlStartovniCislo(PracovniData& data, Dialogy& dialogy,
     formular->addRow(QStringLiteral("do řádku číslo:"), m_txtDoRadku);
     formular->addRow(QStringLiteral("od startovního čísla:"), m_txtOdStartovnihoCisla);
 
-    m_cmdOK = new QPushButton(QStringLiteral("&OK"), this);
-    m_cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    m_cmdOK->setDefault(true);
-    m_cmdStorno = new QPushButton(QStringLiteral("Storno"), this);
-    m_cmdStorno->setObjectName(QStringLiteral("cmdStorno"));
-    m_cmdStorno->setAutoDefault(false);
-    auto* tlacitka = new QHBoxLayout;
-    tlacitka->addStretch();
-    tlacitka->addWidget(m_cmdOK);
-    tlacitka->addWidget(m_cmdStorno);
+    const RadekPotvrzeni potvrzeni = vytvoritRadekPotvrzeni(this);
+    m_cmdOK = potvrzeni.potvrdit;
+    m_cmdStorno = potvrzeni.zrusit;
 
     auto* okno = new QVBoxLayout(this);
     okno->addLayout(formular);
-    okno->addLayout(tlacitka);
+    okno->addWidget(potvrzeni.radek);
+    nastavitEnter(*this, m_cmdOK);
+    sirkaPodleTitulku(*this);
 
     connect(m_cmdOK, &QPushButton::clicked, this, &frmStlStartovniCislo::ok);
     connect(m_cmdStorno, &QPushButton::clicked, this, &QDialog::reject);

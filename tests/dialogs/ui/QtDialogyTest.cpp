@@ -2,18 +2,27 @@
 #include "common/PevneHodiny.h"
 #include "common/PevnyNahodnyZdroj.h"
 #include "shell/ui/Form1.h"
+#include "shell/ui/PrekladQt.h"
 #include "tables/PracovniData.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMap>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
+#include <QTreeView>
 #include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -132,6 +141,59 @@ TEST(QtDialogyTest, InputBoxTakesAtMostTheGivenLength) {
     });
     EXPECT_EQ(dialogy.vstup(QStringLiteral("Důvod"), QStringLiteral("Titulek"), QString(), 40),
               QString(40, QLatin1Char('x')));
+}
+
+// Qt's own file dialog in the C locale: every word Czech, the dates written the
+// Czech way in a column that holds them.
+TEST(QtDialogyTest, FileDialogIsCzechWithWholeCzechDatesInTheCLocale) {
+    QTemporaryDir slozka;
+    ASSERT_TRUE(QDir(slozka.path()).mkdir(QStringLiteral("podzim")));
+    QFile soubor(QDir(slozka.path()).filePath(QStringLiteral("zavod.dat")));
+    ASSERT_TRUE(soubor.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(soubor.setFileTime(QDateTime(QDate(2026, 3, 5), QTime(9, 7)),
+                                   QFileDevice::FileModificationTime));
+    soubor.close();
+
+    const QLocale predtim;
+    QLocale::setDefault(QLocale::c());
+    nacistCeskyPrekladQt(*qApp);
+
+    QMap<QString, QStringList> radky;
+    int sirkaData = 0;
+    int potrebaData = 0;
+    QTimer::singleShot(0, qApp, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* seznam = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        ASSERT_NE(seznam, nullptr);
+        QAbstractItemModel* model = seznam->model();
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return model->rowCount(seznam->rootIndex()) == 2; }, 5000));
+        for (int r = 0; r < model->rowCount(seznam->rootIndex()); ++r) {
+            QStringList texty;
+            for (int s = 0; s < model->columnCount(seznam->rootIndex()); ++s)
+                texty.append(model->index(r, s, seznam->rootIndex()).data().toString());
+            radky.insert(texty.value(0), texty);
+        }
+        sirkaData = seznam->columnWidth(3);
+        potrebaData = seznam->fontMetrics().horizontalAdvance(
+            radky.value(QStringLiteral("zavod.dat")).value(3));
+        dialog->reject();
+    });
+    QtDialogy dialogy;
+    dialogy.otevritSoubor(QStringLiteral("Otevřít"), slozka.path(),
+                          QStringLiteral("Soubory závodu (*.dat)|*.dat"));
+
+    for (auto* preklad : qApp->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(preklad);
+        delete preklad;
+    }
+    QLocale::setDefault(predtim);
+
+    ASSERT_EQ(radky.size(), 2);
+    EXPECT_EQ(radky.value(QStringLiteral("podzim")).value(2), QStringLiteral("Složka"));
+    EXPECT_EQ(radky.value(QStringLiteral("zavod.dat")).value(3), QStringLiteral("5. 3. 2026 9:07"));
+    EXPECT_GT(sirkaData, potrebaData);
 }
 
 } // namespace

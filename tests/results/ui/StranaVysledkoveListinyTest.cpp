@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -442,6 +443,30 @@ TEST_F(StranaVysledkoveListinyTest, WhatIsBeingTypedSurvivesASettingsRefresh) {
     strana.obnovitPoNastaveni();
     EXPECT_FALSE(upravy());
     EXPECT_TRUE(pole(QStringLiteral("txtVslTM0"))->isHidden());
+}
+
+// Long clubs and surnames are shown whole; a column the user dragged keeps its
+// width when the window changes size.
+TEST_F(StranaVysledkoveListinyTest, TextColumnsShowTheirTextsWholeAndKeepADraggedWidth) {
+    const QString klub = QStringLiteral("Echo & spol. Turistický oddíl Hradec");
+    const QString prijmeni = QStringLiteral("Neregistrovaná-Dvořáková");
+    data.zavod().Hlidky[2].Oddil1 = klub;
+    data.zavod().Hlidky[1].Prijmeni2 = prijmeni;
+    ZobrazitVysledkyKomplet(data);
+    QApplication::processEvents();
+
+    auto* tabulka = najit<TabulkaMrizky>(QStringLiteral("grdVysledkovaListina"));
+    const QFontMetrics metrika = tabulka->fontMetrics();
+    EXPECT_GT(tabulka->columnWidth(Vsl::Oddil1 - 1), metrika.horizontalAdvance(klub));
+    EXPECT_GT(tabulka->columnWidth(Vsl::Prijmeni2 - 1), metrika.horizontalAdvance(prijmeni));
+
+    tabulka->horizontalHeader()->resizeSection(Vsl::Jmeno1 - 1, 150);
+    strana.resize(1400, 900);
+    QApplication::processEvents();
+    ZobrazitVysledkyKomplet(data);
+    QApplication::processEvents();
+    EXPECT_NEAR(tabulka->columnWidth(Vsl::Jmeno1 - 1), 150, 1);
+    EXPECT_GT(tabulka->columnWidth(Vsl::Oddil1 - 1), metrika.horizontalAdvance(klub));
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -123,6 +124,18 @@ TEST_P(VelikostRamceZadani, TabReachesTheLastTimeBoxInView) {
     QApplication::processEvents();
     QWidget* viewport = posuvnaOblast()->viewport();
     const QRect vOblasti(sekundy->mapTo(viewport, QPoint(0, 0)), sekundy->size());
+    EXPECT_TRUE(viewport->rect().contains(vOblasti))
+        << vOblasti.y() << "+" << vOblasti.height() << " in " << viewport->height();
+}
+
+// "Upravit" gives "OK" the focus; the frame scrolls so that the user sees it.
+TEST_P(VelikostRamceZadani, FocusedOkIsInViewAfterUpravit) {
+    upravitHlidku();
+    auto* ok = ramec()->findChild<QPushButton*>(QStringLiteral("cmdVslOK"));
+    ASSERT_EQ(QApplication::focusWidget(), ok);
+    QApplication::processEvents();
+    QWidget* viewport = posuvnaOblast()->viewport();
+    const QRect vOblasti(ok->mapTo(viewport, QPoint(0, 0)), ok->size());
     EXPECT_TRUE(viewport->rect().contains(vOblasti))
         << vOblasti.y() << "+" << vOblasti.height() << " in " << viewport->height();
 }

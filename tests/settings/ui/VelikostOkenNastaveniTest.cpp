@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTest>
@@ -114,6 +115,26 @@ TEST_F(VelikostOkenNastaveni, DisciplineWindowOpensShowingTheWholeCategoryTableA
     EXPECT_EQ(oriznutePolozky(*seznam), QStringList());
     EXPECT_EQ(seznam->horizontalScrollBar()->maximum(), 0);
     EXPECT_EQ(seznam->verticalScrollBar()->maximum(), 0);
+}
+
+// 18 categories: the table shows them all (or the window takes the screen's
+// height), and the list beside it is no taller than its twelve lines.
+TEST_F(VelikostOkenNastaveni, DisciplineWindowGivesItsHeightToTheCategoryTable) {
+    ASSERT_EQ(data.zavod().PocetKategorii, 18);
+    frmNastaveniDisciplin okno(data, dialogy);
+    okno.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+    QApplication::processEvents();
+
+    auto* tabulka = okno.findChild<TabulkaMrizky*>(QStringLiteral("grdNastaveniDisciplin"));
+    const bool plnaVyska =
+        okno.frameGeometry().height() >= okno.screen()->availableGeometry().height() - 80;
+    EXPECT_TRUE(tabulka->verticalScrollBar()->maximum() == 0 || plnaVyska)
+        << tabulka->verticalScrollBar()->maximum();
+
+    auto* seznam = okno.findChild<QListWidget*>(QStringLiteral("lstKontroly"));
+    const QRect posledni = seznam->visualItemRect(seznam->item(PocetKontrol - 1));
+    EXPECT_LT(seznam->viewport()->height() - posledni.bottom(), 2 * posledni.height());
 }
 
 TEST_F(VelikostOkenNastaveni, GeneralInformationFieldsOfBothFramesStartOnOneLine) {

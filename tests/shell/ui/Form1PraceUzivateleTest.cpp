@@ -19,6 +19,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -149,5 +151,64 @@ TEST_F(Form1PraceUzivateleTest, EnterPressesTheFocusedButtonOfTheStartList) {
     EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("txtStlPrijmeni1"));
     EXPECT_EQ(data.startovniListina().pocetRadku(), predtim + 1);
 }
+
+// The settings windows rebuild the results view; while a patrol is being edited
+// the table keeps highlighting that patrol, not row 1.
+TEST_F(Form1PraceUzivateleTest, HighlightStaysOnTheEditedPatrolAcrossSettingsWindows) {
+    okno.akce(QStringLiteral("mnuZobrazitVysledkovouListinu"))->trigger();
+    QApplication::processEvents();
+    kliknoutNaVysledek(3);
+    Mrizka& vsl = data.vysledkovaListina();
+    const QString id = vsl.text(3, Vsl::ID);
+    najit<QPushButton>("cmdVslUpravit")->click();
+    ASSERT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("cmdVslOK"));
+
+    const std::pair<const char*, const char*> okna[] = {{"mnuNastaveniKategorii", "cmdOK"},
+                                                        {"mnuNastaveniOddilu", "cmdZavrit"},
+                                                        {"mnuNastaveniDisciplin", "cmdZavrit"}};
+    for (const auto& [polozka, tlacitko] : okna) {
+        SCOPED_TRACE(polozka);
+        bool potvrzeno = false;
+        QTimer::singleShot(0, &okno, [&potvrzeno, tlacitko] {
+            if (QWidget* modalni = QApplication::activeModalWidget())
+                if (auto* t = modalni->findChild<QPushButton*>(QString::fromLatin1(tlacitko))) {
+                    potvrzeno = true;
+                    t->click();
+                }
+        });
+        okno.akce(QString::fromLatin1(polozka))->trigger();
+        ASSERT_TRUE(potvrzeno);
+        const int r = vsl.aktualniRadek();
+        ASSERT_GE(r, 1);
+        EXPECT_EQ(vsl.text(r, Vsl::ID), id);
+        EXPECT_EQ(vsl.radekKonceVyberu(), r);
+    }
+}
+
+// Wherever the focus was on the start-list tab, after the switch the results
+// table has it, row 1 is in the frame, "Upravit" is on and Enter edits row 1.
+class PrepnutiNaVysledkyTest : public Form1PraceUzivateleTest,
+                               public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(PrepnutiNaVysledkyTest, EnterInTheTableEditsTheHighlightedRow) {
+    QWidget* fokus = najit<QWidget>(GetParam());
+    if (auto* z = qobject_cast<QTabWidget*>(fokus))
+        fokus = z->tabBar();
+    fokus->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+
+    okno.akce(QStringLiteral("mnuZobrazitVysledkovouListinu"))->trigger();
+    QApplication::processEvents();
+
+    EXPECT_TRUE(okno.stranaVysledkova()->tabulka()->hasFocus());
+    EXPECT_EQ(data.vysledkovaListina().aktualniRadek(), 1);
+    EXPECT_TRUE(najit<QPushButton>("cmdVslUpravit")->isEnabled());
+    stisknout(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("cmdVslOK"));
+}
+
+INSTANTIATE_TEST_SUITE_P(OdkudPrisel, PrepnutiNaVysledkyTest,
+                         ::testing::Values("grdStartovniListina", "cmdStlPridat", "cmdStlNajit",
+                                           "SSTab1"));
 
 } // namespace

@@ -7,11 +7,13 @@
 #include "tables/PracovniTabulky.h"
 #include "tables/ui/TabulkaMrizky.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -160,6 +162,26 @@ TEST_F(frmStlNajitTest, StornoCloses) {
     EXPECT_FALSE(okno->isVisible());
     EXPECT_EQ(okno->result(), QDialog::Rejected);
     EXPECT_TRUE(dialogy.volani().isEmpty());
+}
+
+// The window stands over the row it is about to find: it steps aside.
+TEST_F(frmStlNajitTest, WindowMovesOffTheFoundRow) {
+    tabulka.setGeometry(40, 40, 600, 300);
+    QApplication::processEvents();
+    const QRect bunka = tabulka.visualRect(tabulka.model()->index(1, 0));
+    const QRect radek(tabulka.viewport()->mapToGlobal(QPoint(0, bunka.top())),
+                      QSize(tabulka.viewport()->width(), bunka.height()));
+    okno->move(radek.left() + 20, radek.top() - 10);
+    QApplication::processEvents();
+    ASSERT_TRUE(okno->frameGeometry().intersects(radek));
+
+    QTest::keyClicks(box(), QStringLiteral("nov"));
+    najit();
+
+    ASSERT_EQ(vysledek(), QStringLiteral("Nalezeno na řádku: 2"));
+    EXPECT_FALSE(okno->frameGeometry().intersects(radek));
+    // Still on the screen.
+    EXPECT_TRUE(okno->screen()->availableGeometry().contains(okno->frameGeometry()));
 }
 
 } // namespace

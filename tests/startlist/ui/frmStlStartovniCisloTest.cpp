@@ -6,6 +6,7 @@
 #include "tables/PracovniData.h"
 #include "tables/PracovniTabulky.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -124,6 +125,23 @@ TEST_F(frmStlStartovniCisloTest, StornoClosesWithoutChanges) {
     EXPECT_FALSE(okno->isVisible());
     EXPECT_EQ(startovniCisla(), Puvodni);
     EXPECT_TRUE(dialogy.volani().isEmpty());
+}
+
+// The user types the first number, tabs on to "Storno" and presses Enter:
+// that is "Storno", not OK.
+TEST_F(frmStlStartovniCisloTest, EnterOnFocusedStornoCancels) {
+    napsat("txtOdStartovnihoCisla", QStringLiteral("100"));
+    QTest::keyClick(box("txtOdStartovnihoCisla"), Qt::Key_Tab);
+    auto* storno = prvek<QPushButton>("cmdStorno");
+    if (!storno->hasFocus())
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(storno->hasFocus());
+
+    QTest::keyClick(storno, Qt::Key_Return);
+
+    EXPECT_FALSE(okno->isVisible());
+    EXPECT_EQ(okno->result(), QDialog::Rejected);
+    EXPECT_EQ(startovniCisla(), Puvodni);
 }
 
 } // namespace
