@@ -1,5 +1,6 @@
 #include "print/ui/OknoTisku.h"
 
+#include "print/SouborTisku.h"
 #include "print/Tiskarna.h"
 
 #include <QCheckBox>
@@ -73,4 +74,9 @@ void OknoTisku::tisknout(const QString& nazev,
     TiskoveZarizeni& zarizeni = m_tiskarna.zacitTisk(nazev);
     kreslit(zarizeni);
     m_tiskarna.dokoncitTisk();
+}
+
+QString OknoTisku::nazevVyberu(const QString& druh, const QComboBox* seznam,
+                               const QCheckBox* vsechny, const QString& nazevVsech) {
+    return vsechny->isChecked() ? nazevVsech : nazevTisku(druh, seznam->currentText());
 }
