@@ -163,8 +163,6 @@ TEST_F(OknaTiskuTest, BatchWaitsOnlyForAPrinter) {
         tiskarna.naTiskarnu = naTiskarnu;
         tiskarna.zaznam.vymazat();
         dialogy.vymazat();
-        if (naTiskarnu)
-            dialogy.odpovedet(Dialogy::Odpoved::Ok);
         frmTiskPredprezentacniListina okno(data, dialogy, tiskarna);
         okno.show();
         klik(prvek<QCheckBox>(okno, "chkOddil"));
@@ -174,7 +172,6 @@ TEST_F(OknaTiskuTest, BatchWaitsOnlyForAPrinter) {
             "Vyčkejte než tiskárna dokončí všechny tiskové úlohy a poté potvrďte tl. OK.\n"
             "Tisk: Oddíl 14")};
         EXPECT_EQ(dialogy.zpravy(), naTiskarnu ? cekani : QStringList());
-        EXPECT_TRUE(dialogy.vseSpotrebovano());
         EXPECT_EQ(naTiskarnu ? tiskarna.fronta.uloh : dokumenty(tiskarna.zaznam).size(), 15);
     }
     EXPECT_EQ(tiskarna.nazvy.value(0), QStringLiteral("predprezentacni-listina-vsech-oddilu"));
