@@ -164,7 +164,8 @@ VolbaOddilu volbaOddilu(const Zadani& z) {
             z.volby.contains(QStringLiteral("--vsechny-oddily"))};
 }
 
-// Draws the chosen print; false when the options do not make a print.
+// Draws the chosen print; false when the options do not make a print, which
+// has then been said on `chyby`.
 bool tisknout(const Zadani& z, PracovniData& data, Dialogy& dialogy, TiskoveZarizeni& zarizeni,
               QTextStream& chyby) {
     const QString& druh = z.druh;
@@ -188,15 +189,14 @@ bool tisknout(const Zadani& z, PracovniData& data, Dialogy& dialogy, TiskoveZari
                 tisknoutStartovniListinuOddilu(data, dialogy, zarizeni, volbaOddilu(z));
             else
                 tisknoutVysledkyOddilu(data, dialogy, zarizeni, volbaOddilu(z));
+        } else if (startovni) {
+            return tisknoutKategorii(z, data, dialogy, [&](const VolbaKategorie& v) {
+                tisknoutStartovniListinuKategorie(data, dialogy, zarizeni, v);
+            });
         } else {
-            if (startovni)
-                tisknoutKategorii(z, data, dialogy, [&](const VolbaKategorie& v) {
-                    tisknoutStartovniListinuKategorie(data, dialogy, zarizeni, v);
-                });
-            else
-                tisknoutKategorii(z, data, dialogy, [&](const VolbaKategorie& v) {
-                    tisknoutVysledkyKategorie(data, dialogy, zarizeni, v);
-                });
+            return tisknoutKategorii(z, data, dialogy, [&](const VolbaKategorie& v) {
+                tisknoutVysledkyKategorie(data, dialogy, zarizeni, v);
+            });
         }
         return true;
     }
@@ -234,10 +234,12 @@ bool tisknout(const Zadani& z, PracovniData& data, Dialogy& dialogy, TiskoveZari
         }
         v.barvaTrate = !z.volby.contains(QStringLiteral("--bez-barvy"));
         // The window refuses a bad range silently; here it is said why nothing printed.
-        if (!TiskPrukazu(zarizeni, data.startovniListina(), data.zavod(), v))
+        if (!TiskPrukazu(zarizeni, data.startovniListina(), data.zavod(), v)) {
             chyby << QStringLiteral("Rozsah řádků %1 až %2 není ve startovní listině; nic se "
                                     "netiskne.\n")
                          .arg(v.odRadku, v.doRadku);
+            return false;
+        }
         return true;
     }
     if (druh == QLatin1String("pohary")) {
@@ -291,10 +293,20 @@ int prikazTisku(const QStringList& argumenty, QTextStream& vystup, QTextStream& 
     NaplnitTabulky(data);
     DialogyNaChybovyVystup dialogy(chyby, DialogyNaChybovyVystup::Titulek::Vypsat);
 
+    // A print that printed nothing (an absent club or category, a bad card
+    // range, an empty batch) is refused, as every command that does nothing is.
     if (zadani->operace) {
         ZaznamTisku zaznam;
         if (!tisknout(*zadani, data, dialogy, zaznam, chyby))
             return Odmitnuti;
+        const bool vytisknuto =
+            std::any_of(zaznam.operace().begin(), zaznam.operace().end(), [](const auto& o) {
+                return o.druh == ZaznamTisku::Operace::Druh::Stranka;
+            });
+        if (!vytisknuto) {
+            chyby << QStringLiteral("Nebyla vytištěna žádná stránka.\n");
+            return Odmitnuti;
+        }
         for (const QString& radek : zaznam.radky())
             vystup << radek << '\n';
         return Uspech;
@@ -308,8 +320,10 @@ int prikazTisku(const QStringList& argumenty, QTextStream& vystup, QTextStream& 
         chyby << QStringLiteral("Soubor nelze uložit:\n\n%1\n\n%2\n").arg(zadani->pdf, chybaPdf);
         return Odmitnuti;
     }
-    if (pdf.pocetStranek() == 0)
+    if (pdf.pocetStranek() == 0) {
         chyby << QStringLiteral("Nebyla vytištěna žádná stránka; soubor %1 nevznikl.\n")
                      .arg(zadani->pdf);
+        return Odmitnuti;
+    }
     return Uspech;
 }

@@ -63,6 +63,11 @@ public:
     // Sends what was drawn since the page was set up as one document.
     virtual void konecDokumentu() = 0;
 
+    // True when each document becomes a job in a printer's queue, which a long
+    // batch of them must wait for; false when the documents go into a file or
+    // a record.
+    virtual bool posilaUlohyTiskarne() const { return false; }
+
 protected:
     virtual void kreslitText(int x, int y, const Pismo& pismo, const QString& text) = 0;
     virtual int zmeritText(const Pismo& pismo, const QString& text) const = 0;

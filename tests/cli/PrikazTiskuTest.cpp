@@ -10,7 +10,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -139,22 +142,46 @@ INSTANTIATE_TEST_SUITE_P(
                1}),
     [](const ::testing::TestParamInfo<Pripad>& info) { return std::string(info.param.nazev); });
 
-// The messages of the window go to the error stream and the print goes on.
-TEST_F(PrikazTiskuTest, AbsentClubIsReportedOnErrors) {
-    const BehCli beh = tisk({QStringLiteral("startovni"), soubor, QStringLiteral("--oddil"),
-                             QStringLiteral("Praha"), QStringLiteral("--operace")});
-    EXPECT_EQ(beh.kod, 0);
-    EXPECT_TRUE(beh.vystup.isEmpty());
-    EXPECT_EQ(beh.chyby,
-              QStringLiteral("Upozornění: Oddíl Praha se nenachází ve startovní listině.\n"));
+// The messages of the window go to the error stream. A print that printed
+// nothing ends with status 1 and says so.
+TEST_F(PrikazTiskuTest, NothingPrintedIsRefused) {
+    struct Pripad {
+        QStringList volby;
+        QString chyby;
+    };
+    const QString nic = QStringLiteral("Nebyla vytištěna žádná stránka.\n");
+    const QList<Pripad> pripady = {
+        {{QStringLiteral("startovni"), soubor, QStringLiteral("--oddil"), QStringLiteral("Praha")},
+         QStringLiteral("Upozornění: Oddíl Praha se nenachází ve startovní listině.\n") + nic},
+        {{QStringLiteral("vysledky"), soubor, QStringLiteral("--oddil"), QStringLiteral("Praha")},
+         QStringLiteral("Upozornění: Oddíl Praha se nenachází ve startovní listině.\n") + nic},
+        {{QStringLiteral("vysledky"), soubor, QStringLiteral("--kategorie"),
+          QStringLiteral("Dospělí")},
+         QStringLiteral("Upozornění: Věková kategorie Dospělí se nenachází ve startovní "
+                        "listině.\n")},
+        {{QStringLiteral("startovni"), soubor, QStringLiteral("--kategorie"),
+          QStringLiteral("Dospělí")},
+         QStringLiteral("Upozornění: Věková kategorie Dospělí se nenachází ve startovní "
+                        "listině.\n")},
+        {{QStringLiteral("prukazy"), soubor, QStringLiteral("--od"), QStringLiteral("2"),
+          QStringLiteral("--do"), QStringLiteral("4")},
+         QStringLiteral("Rozsah řádků 2 až 4 není ve startovní listině; nic se netiskne.\n")},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.volby.join(QLatin1Char(' ')).toStdString());
+        const BehCli beh = tisk(p.volby + QStringList{QStringLiteral("--operace")});
+        EXPECT_EQ(beh.kod, 1);
+        EXPECT_TRUE(beh.vystup.isEmpty());
+        EXPECT_EQ(beh.chyby, p.chyby);
+    }
 
-    const BehCli kategorie =
-        tisk({QStringLiteral("vysledky"), soubor, QStringLiteral("--kategorie"),
-              QStringLiteral("Dospělí"), QStringLiteral("--operace")});
-    EXPECT_EQ(kategorie.kod, 0);
-    EXPECT_TRUE(kategorie.vystup.isEmpty());
-    EXPECT_EQ(kategorie.chyby, QStringLiteral("Upozornění: Věková kategorie Dospělí se nenachází "
-                                              "ve startovní listině.\n"));
+    // A batch with something to print succeeds though one of its items is absent.
+    const BehCli davka = tisk({QStringLiteral("startovni"), soubor,
+                               QStringLiteral("--vsechny-oddily"), QStringLiteral("--operace")});
+    EXPECT_EQ(davka.kod, 0);
+    EXPECT_EQ(davka.vystup.count(QStringLiteral("konec\n")), 2);
+    EXPECT_EQ(davka.chyby,
+              QStringLiteral("Upozornění: Oddíl Praha se nenachází ve startovní listině.\n"));
 }
 
 // Refusals: nothing is printed and the status is 1.
@@ -188,7 +215,8 @@ TEST_F(PrikazTiskuTest, BadArgumentsAreRefused) {
     }
 }
 
-TEST_F(PrikazTiskuTest, BatchDoesNotWaitButSaysItWould) {
+// Every document goes into the one output: there is no printer to wait for.
+TEST_F(PrikazTiskuTest, BatchNeverWaits) {
     auto z = std::make_unique<Zavod>();
     naplnitZavodTisku(*z);
     z->PocetOddilu = 15;
@@ -199,31 +227,144 @@ TEST_F(PrikazTiskuTest, BatchDoesNotWaitButSaysItWould) {
                              QStringLiteral("--vsechny-oddily"), QStringLiteral("--operace")});
     EXPECT_EQ(beh.kod, 0);
     EXPECT_EQ(beh.vystup.count(QStringLiteral("konec\n")), 15);
-    EXPECT_EQ(beh.chyby, QStringLiteral("Upozornění: Vyčkejte než tiskárna dokončí všechny tiskové "
-                                        "úlohy a poté potvrďte tl. OK.\nTisk: Oddíl 14\n"));
+    EXPECT_EQ(beh.chyby, QString());
 }
 
-// A PDF needs the program itself (a GUI application on no screen): each
-// document is one page of the file.
-TEST_F(PrikazTiskuTest, PdfHoldsAPagePerDocument) {
-    const QString pdf = slozka.filePath(QStringLiteral("prukazy.pdf"));
+// A PDF needs the program itself (a GUI application on no screen).
+struct BehProcesu {
+    int kod = -1;
+    QString chyby;
+};
+
+BehProcesu tiskDoPdf(const QStringList& argumenty) {
     QProcess cli;
     QProcessEnvironment prostredi = QProcessEnvironment::systemEnvironment();
     prostredi.remove(QStringLiteral("QT_QPA_PLATFORM"));
     prostredi.remove(QStringLiteral("DISPLAY"));
     cli.setProcessEnvironment(prostredi);
-    cli.start(QStringLiteral(TRASOMAT_CLI_PATH),
-              {QStringLiteral("tisk"), QStringLiteral("prukazy"), soubor, QStringLiteral("--pdf"),
-               pdf, QStringLiteral("--od"), QStringLiteral("1"), QStringLiteral("--do"),
-               QStringLiteral("3")});
-    ASSERT_TRUE(cli.waitForFinished(60000));
-    EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+    cli.start(QStringLiteral(TRASOMAT_CLI_PATH), QStringList{QStringLiteral("tisk")} + argumenty);
+    EXPECT_TRUE(cli.waitForFinished(60000));
+    return {cli.exitCode(), QString::fromUtf8(cli.readAllStandardError())};
+}
+
+// Where the lines of a PDF's first page stand on the sheet, in millimetres
+// from its top-left corner: the page's matrix applied to the ends of every
+// "m … l S" path of its content.
+struct RozsahCar {
+    double vlevo = 1e9, vpravo = -1e9, nahore = 1e9, dole = -1e9;
+};
+
+std::optional<RozsahCar> rozsahCar(const QByteArray& pdf) {
+    const QRegularExpression medium(QStringLiteral("/MediaBox \\[0 0 ([\\d.]+) ([\\d.]+)\\]"));
+    const QRegularExpression proud(QStringLiteral(">>\\s*stream\\r?\\n"));
+    const QRegularExpression matice(
+        QStringLiteral("([-\\d.]+) 0 0 ([-\\d.]+) ([-\\d.]+) ([-\\d.]+) cm\\n"));
+    const QRegularExpression cara(
+        QStringLiteral("([-\\d.]+) ([-\\d.]+) m\\n([-\\d.]+) ([-\\d.]+) l\\nS\\n"));
+    const QString text = QString::fromLatin1(pdf);
+    const auto m = medium.match(text);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const double vyskaListu = m.captured(2).toDouble();
+    constexpr double MmNaBod = 25.4 / 72;
+    for (auto it = proud.globalMatch(text); it.hasNext();) {
+        const auto p = it.next();
+        const qsizetype konec = pdf.indexOf("endstream", p.capturedEnd());
+        // qUncompress wants the expected size first; it grows when that is short.
+        QByteArray data = QByteArray("\x00\x01\x00\x00", 4);
+        data += pdf.mid(p.capturedEnd(), konec - p.capturedEnd());
+        const QString obsah = QString::fromLatin1(qUncompress(data));
+        const auto t = matice.match(obsah);
+        if (!t.hasMatch())
+            continue;
+        const double sx = t.captured(1).toDouble(), sy = t.captured(2).toDouble();
+        const double dx = t.captured(3).toDouble(), dy = t.captured(4).toDouble();
+        RozsahCar r;
+        for (auto c = cara.globalMatch(obsah); c.hasNext();) {
+            const auto l = c.next();
+            for (int bod : {1, 3}) {
+                const double x = (sx * l.captured(bod).toDouble() + dx) * MmNaBod;
+                const double y =
+                    (vyskaListu - (sy * l.captured(bod + 1).toDouble() + dy)) * MmNaBod;
+                r.vlevo = std::min(r.vlevo, x);
+                r.vpravo = std::max(r.vpravo, x);
+                r.nahore = std::min(r.nahore, y);
+                r.dole = std::max(r.dole, y);
+            }
+        }
+        return r;
+    }
+    return std::nullopt;
+}
+
+// Each document is one page of the file.
+TEST_F(PrikazTiskuTest, PdfHoldsAPagePerDocument) {
+    const QString pdf = slozka.filePath(QStringLiteral("prukazy.pdf"));
+    const BehProcesu beh = tiskDoPdf({QStringLiteral("prukazy"), soubor, QStringLiteral("--pdf"),
+                                      pdf, QStringLiteral("--od"), QStringLiteral("1"),
+                                      QStringLiteral("--do"), QStringLiteral("3")});
+    EXPECT_EQ(beh.kod, 0) << beh.chyby.toStdString();
     QFile f(pdf);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray obsah = f.readAll();
     EXPECT_TRUE(obsah.startsWith("%PDF"));
     const QRegularExpression stranka(QStringLiteral("/Type\\s*/Page[^s]"));
     EXPECT_EQ(QString::fromLatin1(obsah).count(stranka), 3);
+}
+
+// A PDF is printed later on a printer that cannot reach the sheet's edges:
+// the page's units cover the sheet less 5 mm on every side, as they cover a
+// printer's printable area.
+TEST_F(PrikazTiskuTest, PdfPageLeavesThePrintersMarginsEmpty) {
+    struct Pripad {
+        QStringList volby;
+        RozsahCar ocekavano; // the lines of the layout, in mm on the sheet
+    };
+    // Portrait 2100 units over 200 mm and 3010 over 287 mm; landscape the other way.
+    const auto naVysku = [](double x, double y) {
+        return std::pair{5 + x * 200 / 2100, 5 + y * 287 / 3010};
+    };
+    const auto naSirku = [](double x, double y) {
+        return std::pair{5 + x * 287 / 3010, 5 + y * 200 / 2100};
+    };
+    // The cover sheet's frame: (100, 130) to (2000, 3000). The result list's
+    // head box: (100, 100) to (3000, 200).
+    const QList<Pripad> pripady = {
+        {{QStringLiteral("vrchni-list")},
+         {naVysku(100, 0).first, naVysku(2000, 0).first, naVysku(0, 130).second,
+          naVysku(0, 3000).second}},
+        {{QStringLiteral("vysledky"), QStringLiteral("--kategorie"), QStringLiteral("Mladší žáci")},
+         {naSirku(100, 0).first, naSirku(3000, 0).first, naSirku(0, 100).second,
+          naSirku(0, 200).second}},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.volby.join(QLatin1Char(' ')).toStdString());
+        const QString pdf = slozka.filePath(QStringLiteral("okraje.pdf"));
+        QStringList argumenty = p.volby;
+        argumenty.insert(1, soubor);
+        const BehProcesu beh = tiskDoPdf(argumenty + QStringList{QStringLiteral("--pdf"), pdf});
+        ASSERT_EQ(beh.kod, 0) << beh.chyby.toStdString();
+        QFile f(pdf);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const auto r = rozsahCar(f.readAll());
+        ASSERT_TRUE(r);
+        // Within a device pixel and the sheet's size in whole points.
+        EXPECT_NEAR(r->vlevo, p.ocekavano.vlevo, 0.3);
+        EXPECT_NEAR(r->vpravo, p.ocekavano.vpravo, 0.3);
+        EXPECT_NEAR(r->nahore, p.ocekavano.nahore, 0.3);
+        EXPECT_NEAR(r->dole, p.ocekavano.dole, 0.3);
+    }
+}
+
+TEST_F(PrikazTiskuTest, PdfOfNothingIsRefusedAndNotWritten) {
+    const QString pdf = slozka.filePath(QStringLiteral("nic.pdf"));
+    const BehProcesu beh =
+        tiskDoPdf({QStringLiteral("startovni"), soubor, QStringLiteral("--oddil"),
+                   QStringLiteral("Praha"), QStringLiteral("--pdf"), pdf});
+    EXPECT_EQ(beh.kod, 1);
+    EXPECT_TRUE(beh.chyby.contains(QStringLiteral("Nebyla vytištěna žádná stránka")))
+        << beh.chyby.toStdString();
+    EXPECT_FALSE(QFile::exists(pdf));
 }
 
 } // namespace

@@ -30,7 +30,7 @@ TEST(HromadnyTiskTest, FourteenItemsAtOnceThenAWaitBeforeEachNamingThePreviousIt
         polozky.append(QStringLiteral(" položka %1 ").arg(i));
     QStringList zaznam;
     ZapisDialogu dialogy(zaznam);
-    HromadnyTisk(polozky, dialogy, [&](int i) { zaznam.append(QString::number(i)); });
+    HromadnyTisk(polozky, dialogy, true, [&](int i) { zaznam.append(QString::number(i)); });
 
     QStringList ocekavano;
     for (int i = 0; i < 14; ++i)
@@ -42,13 +42,23 @@ TEST(HromadnyTiskTest, FourteenItemsAtOnceThenAWaitBeforeEachNamingThePreviousIt
     EXPECT_EQ(zaznam, ocekavano);
 }
 
-TEST(HromadnyTiskTest, FourteenItemsNeverWait) {
-    QStringList zaznam;
-    ZapisDialogu dialogy(zaznam);
-    HromadnyTisk(QStringList(14, QStringLiteral("x")), dialogy,
-                 [&](int i) { zaznam.append(QString::number(i)); });
-    EXPECT_EQ(zaznam.size(), 14);
-    EXPECT_FALSE(zaznam.join(QString()).contains(QStringLiteral("zpráva")));
+// Fourteen items never wait for a printer; documents into a file never wait at all.
+TEST(HromadnyTiskTest, NoWaitForFourteenItemsNorForAFile) {
+    struct Pripad {
+        int polozek;
+        bool naTiskarnu;
+    };
+    for (const Pripad p : {Pripad{14, true}, Pripad{16, false}, Pripad{40, false}}) {
+        SCOPED_TRACE(testing::Message() << p.polozek << " položek, tiskárna " << p.naTiskarnu);
+        QStringList zaznam;
+        ZapisDialogu dialogy(zaznam);
+        HromadnyTisk(QStringList(p.polozek, QStringLiteral("x")), dialogy, p.naTiskarnu,
+                     [&](int i) { zaznam.append(QString::number(i)); });
+        QStringList ocekavano;
+        for (int i = 0; i < p.polozek; ++i)
+            ocekavano.append(QString::number(i));
+        EXPECT_EQ(zaznam, ocekavano);
+    }
 }
 
 } // namespace

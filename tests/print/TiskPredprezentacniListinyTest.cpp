@@ -96,25 +96,20 @@ TEST_F(TiskPredprezentacniListinyTest, IndexRunsOnAcrossPagesAndAClubWithoutPatr
     EXPECT_TRUE(dialogy.zpravy().isEmpty()) << "there is no test for patrols here";
 }
 
-// Every club in turn: from the 15th on the user is asked to wait, naming the
-// club printed just before.
-TEST_F(TiskPredprezentacniListinyTest, AllClubsWaitFromTheFifteenth) {
+// Every club in turn into a record, which is no printer: nobody is asked to
+// wait, however many clubs there are.
+TEST_F(TiskPredprezentacniListinyTest, AllClubsIntoARecordNeverWait) {
     Zavod& z = data.zavod();
     z.PocetOddilu = 16;
     for (int i = 1; i <= 16; ++i)
         z.Oddily[i].NazevOddilu = QStringLiteral("Oddíl %1").arg(i);
     NaplnitTabulky(data);
-    dialogy.odpovedet(Dialogy::Odpoved::Ok);
-    dialogy.odpovedet(Dialogy::Odpoved::Ok);
     tisknoutPredprezentacniListinu(data, dialogy, zaznam, {{}, true});
     const QList<Dokument> d = dokumenty(zaznam);
     ASSERT_EQ(d.size(), 16);
     EXPECT_EQ(textNa(d[15], 100, 60)->text,
               QStringLiteral("předprezentační listina pro oddíl: Oddíl 16"));
-    const QString cekani = QStringLiteral("Vyčkejte než tiskárna dokončí všechny tiskové úlohy a "
-                                          "poté potvrďte tl. OK.\nTisk: ");
-    EXPECT_EQ(dialogy.zpravy(), (QStringList{cekani + QStringLiteral("Oddíl 14"),
-                                             cekani + QStringLiteral("Oddíl 15")}));
+    EXPECT_EQ(dialogy.zpravy(), QStringList());
 }
 
 } // namespace

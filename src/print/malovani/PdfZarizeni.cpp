@@ -1,5 +1,7 @@
 #include "print/malovani/PdfZarizeni.h"
 
+#include "print/OkrajTiskarny.h"
+
 #include <QPageLayout>
 #include <QPageSize>
 
@@ -22,8 +24,10 @@ PdfZarizeni::~PdfZarizeni() {
 }
 
 QPainter* PdfZarizeni::zacitStranku(Orientace orientace) {
+    // The page's units cover the sheet less a printer's margins, as on a printer.
+    constexpr double m = BeznyOkrajTiskarnyMm;
     const QPageLayout rozvrzeni(QPageSize(QPageSize::A4), orientaceStranky(orientace),
-                                QMarginsF(0, 0, 0, 0));
+                                QMarginsF(m, m, m, m), QPageLayout::Millimeter);
     if (!m_pdf) {
         if (!m_soubor.open(QIODevice::WriteOnly)) {
             m_chyba = m_soubor.errorString();

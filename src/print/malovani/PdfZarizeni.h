@@ -6,7 +6,8 @@
 #include <QSaveFile>
 #include <memory>
 
-// Every document of one print command as pages of one A4 PDF file.
+// Every document of one print command as pages of one A4 PDF file. The printable
+// area of each page is the sheet less BeznyOkrajTiskarnyMm on every side.
 class PdfZarizeni final : public MalovaneZarizeni {
 public:
     explicit PdfZarizeni(const QString& cesta);

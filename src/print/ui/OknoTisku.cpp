@@ -1,6 +1,7 @@
 #include "print/ui/OknoTisku.h"
 
 #include "dialogs/ui/TlacitkaOkna.h"
+#include "print/SouborTisku.h"
 #include "print/Tiskarna.h"
 
 #include <QCheckBox>
@@ -69,4 +70,9 @@ void OknoTisku::tisknout(const QString& nazev,
     TiskoveZarizeni& zarizeni = m_tiskarna.zacitTisk(nazev);
     kreslit(zarizeni);
     m_tiskarna.dokoncitTisk();
+}
+
+QString OknoTisku::nazevVyberu(const QString& druh, const QComboBox* seznam,
+                               const QCheckBox* vsechny, const QString& nazevVsech) {
+    return vsechny->isChecked() ? nazevVsech : nazevTisku(druh, seznam->currentText());
 }

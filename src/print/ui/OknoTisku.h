@@ -36,6 +36,11 @@ protected:
     // One print command named `nazev`: the device for `kreslit`, then the pages go out.
     void tisknout(const QString& nazev, const std::function<void(TiskoveZarizeni&)>& kreslit);
 
+    // The name of a print of a list's item: `druh` with the item chosen in
+    // `seznam`, or `nazevVsech` when `vsechny` asks for every item.
+    static QString nazevVyberu(const QString& druh, const QComboBox* seznam,
+                               const QCheckBox* vsechny, const QString& nazevVsech);
+
     // The print button's work.
     virtual void tisk() = 0;
 

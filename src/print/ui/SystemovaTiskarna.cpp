@@ -1,11 +1,14 @@
 #include "print/ui/SystemovaTiskarna.h"
 
 #include "dialogs/Dialogy.h"
+#include "print/SouborTisku.h"
 #include "print/malovani/PdfZarizeni.h"
 
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -23,6 +26,8 @@ public:
         if (m_painter.isActive())
             m_painter.end();
     }
+
+    bool posilaUlohyTiskarne() const override { return true; }
 
 protected:
     QPainter* zacitStranku(Orientace orientace) override {
@@ -51,11 +56,12 @@ TiskoveZarizeni& SystemovaTiskarna::zacitTisk(const QString& nazev) {
         return *m_zarizeni;
     }
     QDir().mkpath(m_slozkaDat);
-    m_cestaPdf =
-        QDir(m_slozkaDat)
-            .filePath(nazev + QLatin1Char('-') +
-                      QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")) +
-                      QStringLiteral(".pdf"));
+    // Prints of the same second (the card window stays open) each get a file.
+    m_cestaPdf = zalozitNovySoubor(
+        m_slozkaDat,
+        bezpecnyNazevSouboru(nazev) + QLatin1Char('-') +
+            QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")),
+        QStringLiteral(".pdf"));
     m_zarizeni = std::make_unique<PdfZarizeni>(m_cestaPdf);
     return *m_zarizeni;
 }
@@ -72,6 +78,9 @@ void SystemovaTiskarna::dokoncitTisk() {
     const QString chyba = pdf->dokoncit();
     const bool vytisknuto = pdf->pocetStranek() > 0;
     m_zarizeni.reset();
+    // The empty file that held the name is not left behind.
+    if (QFileInfo(m_cestaPdf).size() == 0)
+        QFile::remove(m_cestaPdf);
     if (!chyba.isEmpty()) {
         m_dialogy.upozorneni(
             QStringLiteral("Soubor nelze uložit:\n\n%1\n\n%2").arg(m_cestaPdf, chyba));

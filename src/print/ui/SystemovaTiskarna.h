@@ -10,8 +10,9 @@ class MalovaneZarizeni;
 
 // The program's printer: the system's default printer, each document one job;
 // without a printer the documents of a print command become pages of one PDF
-// file in the data folder, named after the print and the time, which the user
-// is told about and which opens in the desktop's viewer.
+// file in the data folder, named after the print and the time (with "-2", "-3"
+// … when that name is taken: no file is ever replaced), which the user is told
+// about and which opens in the desktop's viewer.
 class SystemovaTiskarna final : public Tiskarna {
 public:
     SystemovaTiskarna(Dialogy& dialogy, QString slozkaDat);

@@ -30,7 +30,10 @@ frmTiskPredprezentacniListina::frmTiskPredprezentacniListina(PracovniData& data,
 
 void frmTiskPredprezentacniListina::tisk() {
     if (m_cboOddil->currentIndex() >= 0 || m_chkOddil->isChecked()) {
-        tisknout(QStringLiteral("predprezentacni-listina"), [this](TiskoveZarizeni& z) {
+        const QString nazev =
+            nazevVyberu(QStringLiteral("predprezentacni-listina"), m_cboOddil, m_chkOddil,
+                        QStringLiteral("predprezentacni-listina-vsech-oddilu"));
+        tisknout(nazev, [this](TiskoveZarizeni& z) {
             tisknoutPredprezentacniListinu(m_data, m_dialogy, z,
                                            {m_cboOddil->currentText(), m_chkOddil->isChecked()},
                                            [this](int i) { m_cboOddil->setCurrentIndex(i); });

@@ -42,13 +42,19 @@ void frmTiskStartovniListina::tisk() {
         tisknout(QStringLiteral("startovni-listina"),
                  [this](TiskoveZarizeni& z) { tisknoutKompletniStartovniListinu(m_data, z); });
     } else if (m_optOddil->isChecked() && m_cboOddil->currentIndex() >= 0) {
-        tisknout(QStringLiteral("startovni-listina-oddilu"), [this](TiskoveZarizeni& z) {
+        const QString nazev =
+            nazevVyberu(QStringLiteral("startovni-listina-oddilu"), m_cboOddil, m_chkOddil,
+                        QStringLiteral("startovni-listina-vsech-oddilu"));
+        tisknout(nazev, [this](TiskoveZarizeni& z) {
             tisknoutStartovniListinuOddilu(m_data, m_dialogy, z,
                                            {m_cboOddil->currentText(), m_chkOddil->isChecked()},
                                            [this](int i) { m_cboOddil->setCurrentIndex(i); });
         });
     } else if (m_optKategorie->isChecked() && m_cboKategorie->currentIndex() >= 0) {
-        tisknout(QStringLiteral("startovni-listina-kategorie"), [this](TiskoveZarizeni& z) {
+        const QString nazev =
+            nazevVyberu(QStringLiteral("startovni-listina-kategorie"), m_cboKategorie,
+                        m_chkKategorie, QStringLiteral("startovni-listina-vsech-kategorii"));
+        tisknout(nazev, [this](TiskoveZarizeni& z) {
             tisknoutStartovniListinuKategorie(
                 m_data, m_dialogy, z,
                 {m_cboKategorie->currentIndex() + 1, m_chkKategorie->isChecked()},

@@ -53,14 +53,20 @@ void frmTiskVysledkovaListina::tisk() {
     if (m_predTiskem)
         m_predTiskem();
     if (m_optKategorie->isChecked()) {
-        tisknout(QStringLiteral("vysledkova-listina-kategorie"), [this](TiskoveZarizeni& z) {
+        const QString nazev =
+            nazevVyberu(QStringLiteral("vysledkova-listina-kategorie"), m_cboKategorie,
+                        m_chkKategorie, QStringLiteral("vysledkova-listina-vsech-kategorii"));
+        tisknout(nazev, [this](TiskoveZarizeni& z) {
             tisknoutVysledkyKategorie(
                 m_data, m_dialogy, z,
                 {m_cboKategorie->currentIndex() + 1, m_chkKategorie->isChecked()},
                 [this](int i) { m_cboKategorie->setCurrentIndex(i); });
         });
     } else if (m_optOddil->isChecked()) {
-        tisknout(QStringLiteral("vysledkova-listina-oddilu"), [this](TiskoveZarizeni& z) {
+        const QString nazev =
+            nazevVyberu(QStringLiteral("vysledkova-listina-oddilu"), m_cboOddil, m_chkOddil,
+                        QStringLiteral("vysledkova-listina-vsech-oddilu"));
+        tisknout(nazev, [this](TiskoveZarizeni& z) {
             if (m_cboOddil->currentIndex() < 0 && !m_chkOddil->isChecked())
                 pripravitVysledkyKTisku(m_data);
             else

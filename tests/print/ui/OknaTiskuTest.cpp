@@ -30,16 +30,37 @@
 
 namespace {
 
-// Records every print command's pages.
+// A printer's queue: it counts the documents it takes.
+class FrontaTiskarny final : public TiskoveZarizeni {
+public:
+    void nastavStranku(int, Orientace, int, int) override {}
+    void cara(int, int, int, int) override {}
+    void konecDokumentu() override { ++uloh; }
+    bool posilaUlohyTiskarne() const override { return true; }
+
+    int uloh = 0;
+
+protected:
+    void kreslitText(int, int, const Pismo&, const QString&) override {}
+    int zmeritText(const Pismo& pismo, const QString& text) const override {
+        return ZaznamTisku::sirkaPodlePravidla(pismo, text);
+    }
+};
+
+// Records every print command's pages, or sends them to a printer's queue.
 class ZaznamovaTiskarna final : public Tiskarna {
 public:
     TiskoveZarizeni& zacitTisk(const QString& nazev) override {
         nazvy.append(nazev);
+        if (naTiskarnu)
+            return fronta;
         return zaznam;
     }
     void dokoncitTisk() override { ++dokonceno; }
 
+    bool naTiskarnu = false;
     ZaznamTisku zaznam;
+    FrontaTiskarny fronta;
     QStringList nazvy;
     int dokonceno = 0;
 };
@@ -103,7 +124,7 @@ TEST_F(OknaTiskuTest, StartListWindowPrintsTheChosenClubAndCloses) {
 
     EXPECT_EQ(okno.result(), QDialog::Accepted);
     EXPECT_FALSE(okno.isVisible());
-    EXPECT_EQ(tiskarna.nazvy.size(), 1);
+    EXPECT_EQ(tiskarna.nazvy, QStringList{QStringLiteral("startovni-listina-oddilu-Brno")});
     EXPECT_EQ(tiskarna.dokonceno, 1);
     EXPECT_EQ(titulekStrany(0), QStringLiteral("startovní listina pro oddíl: Brno"));
 }
@@ -126,7 +147,34 @@ TEST_F(OknaTiskuTest, StartListWindowBatchWalksTheCategoryList) {
     EXPECT_EQ(prvek<QComboBox>(okno, "cboKategorie")->currentIndex(), 1);
     EXPECT_EQ(titulekStrany(0), QStringLiteral("startovní listina - kategorie: Mladší žáci"));
     EXPECT_EQ(titulekStrany(1), QStringLiteral("startovní listina - kategorie: Starší žáci"));
-    EXPECT_EQ(tiskarna.nazvy.size(), 1) << "one print command";
+    EXPECT_EQ(tiskarna.nazvy, QStringList{QStringLiteral("startovni-listina-vsech-kategorii")})
+        << "one print command";
+}
+
+// Fifteen clubs in turn: a printer's queue makes the user wait before the
+// fifteenth, pages into a file never do.
+TEST_F(OknaTiskuTest, BatchWaitsOnlyForAPrinter) {
+    Zavod& z = data.zavod();
+    z.PocetOddilu = 15;
+    for (int i = 4; i <= 15; ++i)
+        z.Oddily[i].NazevOddilu = QStringLiteral("Oddíl %1").arg(i);
+    for (const bool naTiskarnu : {false, true}) {
+        SCOPED_TRACE(naTiskarnu ? "tiskárna" : "soubor");
+        tiskarna.naTiskarnu = naTiskarnu;
+        tiskarna.zaznam.vymazat();
+        dialogy.vymazat();
+        frmTiskPredprezentacniListina okno(data, dialogy, tiskarna);
+        okno.show();
+        klik(prvek<QCheckBox>(okno, "chkOddil"));
+        QTest::mouseClick(prvek<QPushButton>(okno, "cmdTisk"), Qt::LeftButton);
+        EXPECT_FALSE(okno.isVisible());
+        const QStringList cekani = {QStringLiteral(
+            "Vyčkejte než tiskárna dokončí všechny tiskové úlohy a poté potvrďte tl. OK.\n"
+            "Tisk: Oddíl 14")};
+        EXPECT_EQ(dialogy.zpravy(), naTiskarnu ? cekani : QStringList());
+        EXPECT_EQ(naTiskarnu ? tiskarna.fronta.uloh : dokumenty(tiskarna.zaznam).size(), 15);
+    }
+    EXPECT_EQ(tiskarna.nazvy.value(0), QStringLiteral("predprezentacni-listina-vsech-oddilu"));
 }
 
 TEST_F(OknaTiskuTest, PrePresentationWindowSortsAndPrints) {
@@ -138,6 +186,7 @@ TEST_F(OknaTiskuTest, PrePresentationWindowSortsAndPrints) {
     QTest::mouseClick(prvek<QPushButton>(okno, "cmdTisk"), Qt::LeftButton);
     EXPECT_FALSE(okno.isVisible());
     EXPECT_EQ(titulekStrany(0), QStringLiteral("předprezentační listina pro oddíl: Zlín"));
+    EXPECT_EQ(tiskarna.nazvy, QStringList{QStringLiteral("predprezentacni-listina-Zlín")});
     EXPECT_EQ(data.startovniListina().text(1, Stl::Prijmeni1), QStringLiteral("Malý"));
 }
 
@@ -189,6 +238,8 @@ TEST_F(OknaTiskuTest, ResultWindowSwitchesTabsFirstAndRefreshesAfter) {
     const QList<Dokument> d = dokumenty(tiskarna.zaznam);
     ASSERT_EQ(d.size(), 1);
     EXPECT_EQ(text(d[0], QStringLiteral("Výsledková listina - Mladší žáci"))->y, 30);
+    EXPECT_EQ(tiskarna.nazvy,
+              QStringList{QStringLiteral("vysledkova-listina-kategorie-Mladší žáci")});
 }
 
 TEST_F(OknaTiskuTest, ResultWindowPrintsTheClubFlagTable) {

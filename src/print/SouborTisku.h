@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// The name of a print of one club or one category: the kind of print and the
+// club's or category's name; the kind alone when the name is empty.
+QString nazevTisku(const QString& druh, const QString& predmet);
+
+// `nazev` made fit for a file name on any file system: no path separators, no
+// characters Windows refuses (: * ? " < > |), no control characters, and no
+// dots or spaces at either end. Letters with diacritics stay.
+QString bezpecnyNazevSouboru(const QString& nazev);
+
+// Creates the empty file `zaklad` + `pripona` in `slozka`, or, when that name is
+// taken, `zaklad` + "-2" + `pripona`, "-3" … and returns its path: the file is
+// the caller's to write over, and no file that existed is ever touched. When a
+// file cannot be created for another reason than a taken name, that free path
+// is returned and nothing is created; the writer then finds out why.
+QString zalozitNovySoubor(const QString& slozka, const QString& zaklad, const QString& pripona);

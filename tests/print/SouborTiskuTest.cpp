@@ -1,0 +1,69 @@
+#include "print/SouborTisku.h"
+#include "common/VypisQString.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(SouborTiskuTest, NameOfAPrintOfOneItem) {
+    EXPECT_EQ(nazevTisku(QStringLiteral("startovni-listina-oddilu"), QStringLiteral(" Brno ")),
+              QStringLiteral("startovni-listina-oddilu-Brno"));
+    EXPECT_EQ(nazevTisku(QStringLiteral("prukazy"), QStringLiteral("  ")),
+              QStringLiteral("prukazy"));
+}
+
+TEST(SouborTiskuTest, FileNameKeepsLettersAndDropsWhatAFileSystemRefuses) {
+    const QList<std::pair<QString, QString>> pripady = {
+        {QStringLiteral("vysledkova-listina-kategorie-Mladší žáci"),
+         QStringLiteral("vysledkova-listina-kategorie-Mladší žáci")},
+        {QStringLiteral("oddil-TJ Sokol/Brno"), QStringLiteral("oddil-TJ Sokol_Brno")},
+        {QStringLiteral("a\\b:c*d?e\"f<g>h|i"), QStringLiteral("a_b_c_d_e_f_g_h_i")},
+        {QStringLiteral("x\ty\nz"), QStringLiteral("x_y_z")},
+        {QStringLiteral(" ..\u0161ipka. . "), QStringLiteral("\u0161ipka")},
+        {QStringLiteral("../../etc"), QStringLiteral("_.._etc")},
+    };
+    for (const auto& [nazev, ocekavano] : pripady)
+        EXPECT_EQ(bezpecnyNazevSouboru(nazev), ocekavano) << nazev.toStdString();
+}
+
+// Two prints of the same name (the same second) never replace a file.
+TEST(SouborTiskuTest, NewFileTakesTheNextFreeNumber) {
+    QTemporaryDir slozka;
+    ASSERT_TRUE(slozka.isValid());
+    const QDir dir(slozka.path());
+    const QString pripona = QStringLiteral(".pdf");
+
+    const QString prvni = zalozitNovySoubor(slozka.path(), QStringLiteral("tisk"), pripona);
+    EXPECT_EQ(prvni, dir.filePath(QStringLiteral("tisk.pdf")));
+    QFile f(prvni);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("první tisk");
+    f.close();
+
+    EXPECT_EQ(zalozitNovySoubor(slozka.path(), QStringLiteral("tisk"), pripona),
+              dir.filePath(QStringLiteral("tisk-2.pdf")));
+    EXPECT_EQ(zalozitNovySoubor(slozka.path(), QStringLiteral("tisk"), pripona),
+              dir.filePath(QStringLiteral("tisk-3.pdf")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("první tisk"));
+    EXPECT_EQ(QFileInfo(dir.filePath(QStringLiteral("tisk-3.pdf"))).size(), 0);
+
+    // A folder in the way is a taken name as well.
+    ASSERT_TRUE(dir.mkdir(QStringLiteral("jiny.pdf")));
+    EXPECT_EQ(zalozitNovySoubor(slozka.path(), QStringLiteral("jiny"), pripona),
+              dir.filePath(QStringLiteral("jiny-2.pdf")));
+}
+
+TEST(SouborTiskuTest, AFolderThatIsNotThereGivesThePathAndCreatesNothing) {
+    QTemporaryDir slozka;
+    ASSERT_TRUE(slozka.isValid());
+    const QString chybi = QDir(slozka.path()).filePath(QStringLiteral("neni"));
+    EXPECT_EQ(zalozitNovySoubor(chybi, QStringLiteral("tisk"), QStringLiteral(".pdf")),
+              QDir(chybi).filePath(QStringLiteral("tisk.pdf")));
+    EXPECT_FALSE(QFileInfo::exists(chybi));
+}
+
+} // namespace
