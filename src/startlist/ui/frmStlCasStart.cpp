@@ -92,6 +92,8 @@ frmStlCasStart::frmStlCasStart(PracovniData& data, Dialogy& dialogy, QWidget* ro
     connect(m_cmdStorno, &QPushButton::clicked, this, &QDialog::reject);
 
     m_txtOdRadku->setText(QStringLiteral("1"));
+    // The window opens in this box: what the user types replaces the 1.
+    m_txtOdRadku->selectAll();
     m_txtDoRadku->setText(QString::number(m_data.startovniListina().pocetRadku() - 1));
     m_txtStartCasHod->setText(QStringLiteral("0"));
     m_txtStartCasMin->setText(QStringLiteral("00"));

@@ -72,6 +72,8 @@ frmStlStartovniCislo::frmStlStartovniCislo(PracovniData& data, Dialogy& dialogy,
     connect(m_cmdStorno, &QPushButton::clicked, this, &QDialog::reject);
 
     m_txtOdRadku->setText(QStringLiteral("1"));
+    // The window opens in this box: what the user types replaces the 1.
+    m_txtOdRadku->selectAll();
     m_txtDoRadku->setText(QString::number(m_data.startovniListina().pocetRadku() - 1));
 }
 

@@ -6,6 +6,7 @@
 #include "tables/PracovniData.h"
 #include "tables/PracovniTabulky.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -85,6 +86,13 @@ TEST_F(frmStlCasStartTest, OpensWithItsInitialValues) {
         popisky.append(l->text());
     for (const char* p : {"od řádku číslo:", "do řádku číslo:", "od času:", "interval [s]"})
         EXPECT_TRUE(popisky.contains(QString::fromUtf8(p))) << p;
+}
+
+TEST_F(frmStlCasStartTest, TypingRightAfterOpeningReplacesTheFirstRow) {
+    QLineEdit* prvni = box("txtOdRadku");
+    ASSERT_TRUE(prvni->hasFocus());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("3"));
+    EXPECT_EQ(prvni->text(), QStringLiteral("3"));
 }
 
 TEST_F(frmStlCasStartTest, BoxesTakeOnlyDigits) {

@@ -78,6 +78,13 @@ TEST_F(frmStlStartovniCisloTest, OpensWithTheWholeListAsTheBlock) {
         EXPECT_TRUE(popisky.contains(QString::fromUtf8(p))) << p;
 }
 
+TEST_F(frmStlStartovniCisloTest, TypingRightAfterOpeningReplacesTheFirstRow) {
+    QLineEdit* prvni = box("txtOdRadku");
+    ASSERT_TRUE(prvni->hasFocus());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("3"));
+    EXPECT_EQ(prvni->text(), QStringLiteral("3"));
+}
+
 TEST_F(frmStlStartovniCisloTest, BoxesTakeOnlyDigits) {
     napsat("txtOdStartovnihoCisla", QStringLiteral("a1 b2-3,45"));
     EXPECT_EQ(box("txtOdStartovnihoCisla")->text(), QStringLiteral("1234"));
