@@ -10,9 +10,9 @@ constexpr int BezCekani = 14;
 } // namespace
 
 void HromadnyTisk(const QStringList& polozky, Dialogy& dialogy,
-                  const std::function<void(int index)>& zpracovat) {
+                  const std::function<void(int index)>& zpracovat, bool cekatNaTiskarnu) {
     for (int i = 0; i < polozky.size(); ++i) {
-        if (i >= BezCekani)
+        if (cekatNaTiskarnu && i >= BezCekani)
             dialogy.upozorneni(QStringLiteral("Vyčkejte než tiskárna dokončí všechny tiskové "
                                               "úlohy a poté potvrďte tl. OK.\nTisk: ") +
                                polozky[i - 1].trimmed());

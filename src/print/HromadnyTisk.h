@@ -10,6 +10,7 @@ class Dialogy;
 // until the printer has finished ("Vyčkejte než tiskárna …"), naming the item
 // handled just before, and the item follows after OK. `zpracovat` gets the
 // item's index; the window selects the item in its list and prints it (or
-// reports it as absent).
+// reports it as absent). Without `cekatNaTiskarnu` (the pages go to a preview,
+// not to the printer's queue) no item waits.
 void HromadnyTisk(const QStringList& polozky, Dialogy& dialogy,
-                  const std::function<void(int index)>& zpracovat);
+                  const std::function<void(int index)>& zpracovat, bool cekatNaTiskarnu = true);

@@ -7,6 +7,7 @@
 #include "print/TiskPredprezentacniListiny.h"
 #include "print/TiskStartovniListiny.h"
 #include "print/TiskVysledku.h"
+#include "print/TiskoveZarizeni.h"
 #include "results/SetrideniVysledku.h"
 #include "startlist/RazeniStartovniListiny.h"
 #include "tables/PracovniData.h"
@@ -17,36 +18,41 @@
 namespace {
 
 // Runs `zpracovat` for the chosen item, or for every item through the batch rule.
+// `cekat`: the items go to the printer as jobs of their own (not to a preview).
 void poPolozkach(const QStringList& polozky, bool vsechny, int vybrana, Dialogy& dialogy,
-                 const VyberPolozky& vybrat, const std::function<void(int)>& zpracovat) {
+                 bool cekat, const VyberPolozky& vybrat,
+                 const std::function<void(int)>& zpracovat) {
     if (!vsechny) {
         zpracovat(vybrana);
         return;
     }
-    HromadnyTisk(polozky, dialogy, [&](int i) {
-        if (vybrat)
-            vybrat(i);
-        zpracovat(i);
-    });
+    HromadnyTisk(
+        polozky, dialogy,
+        [&](int i) {
+            if (vybrat)
+                vybrat(i);
+            zpracovat(i);
+        },
+        cekat);
 }
 
 // The club of a single print is its text, which need not be in the club list.
-void poOddilech(const Zavod& zavod, const VolbaOddilu& volba, Dialogy& dialogy,
+void poOddilech(const Zavod& zavod, const VolbaOddilu& volba, Dialogy& dialogy, bool cekat,
                 const VyberPolozky& vybrat, const std::function<void(const QString&)>& tisk) {
     const QStringList polozky = polozkyOddilu(zavod);
     if (!volba.vsechny) {
         tisk(volba.oddil);
         return;
     }
-    poPolozkach(polozky, true, 0, dialogy, vybrat, [&](int i) { tisk(polozky[i]); });
+    poPolozkach(polozky, true, 0, dialogy, cekat, vybrat, [&](int i) { tisk(polozky[i]); });
 }
 
-void poKategoriich(const Zavod& zavod, const VolbaKategorie& volba, Dialogy& dialogy,
+void poKategoriich(const Zavod& zavod, const VolbaKategorie& volba, Dialogy& dialogy, bool cekat,
                    const VyberPolozky& vybrat, const std::function<void(int slot)>& tisk) {
     if (!volba.vsechny &&
         (volba.slot < 1 || volba.slot > std::min<int>(zavod.PocetKategorii, MaxKategorii)))
         return;
-    poPolozkach(polozkyKategorii(zavod), volba.vsechny, volba.slot - 1, dialogy, vybrat,
+    poPolozkach(polozkyKategorii(zavod), volba.vsechny, volba.slot - 1, dialogy, cekat, vybrat,
                 [&](int i) { tisk(i + 1); });
 }
 
@@ -90,14 +96,15 @@ void tisknoutKompletniStartovniListinu(PracovniData& data, TiskoveZarizeni& z) {
 
 void tisknoutStartovniListinuOddilu(PracovniData& data, Dialogy& dialogy, TiskoveZarizeni& z,
                                     const VolbaOddilu& volba, const VyberPolozky& vybrat) {
-    poOddilech(data.zavod(), volba, dialogy, vybrat, [&](const QString& oddil) {
-        tisknoutOddilStartovniListiny(z, data.startovniListina(), data.zavod(), dialogy, oddil);
-    });
+    poOddilech(
+        data.zavod(), volba, dialogy, z.dokumentyJsouUlohy(), vybrat, [&](const QString& oddil) {
+            tisknoutOddilStartovniListiny(z, data.startovniListina(), data.zavod(), dialogy, oddil);
+        });
 }
 
 void tisknoutStartovniListinuKategorie(PracovniData& data, Dialogy& dialogy, TiskoveZarizeni& z,
                                        const VolbaKategorie& volba, const VyberPolozky& vybrat) {
-    poKategoriich(data.zavod(), volba, dialogy, vybrat, [&](int slot) {
+    poKategoriich(data.zavod(), volba, dialogy, z.dokumentyJsouUlohy(), vybrat, [&](int slot) {
         tisknoutKategoriiStartovniListiny(z, data.startovniListina(), data.zavod(), dialogy, slot);
     });
 }
@@ -105,9 +112,10 @@ void tisknoutStartovniListinuKategorie(PracovniData& data, Dialogy& dialogy, Tis
 void tisknoutPredprezentacniListinu(PracovniData& data, Dialogy& dialogy, TiskoveZarizeni& z,
                                     const VolbaOddilu& volba, const VyberPolozky& vybrat) {
     SeraditPodleKategorie(data.startovniListina(), data.zavod());
-    poOddilech(data.zavod(), volba, dialogy, vybrat, [&](const QString& oddil) {
-        TiskPredprezentacniListiny(z, data.startovniListina(), data.zavod(), oddil);
-    });
+    poOddilech(data.zavod(), volba, dialogy, z.dokumentyJsouUlohy(), vybrat,
+               [&](const QString& oddil) {
+                   TiskPredprezentacniListiny(z, data.startovniListina(), data.zavod(), oddil);
+               });
 }
 
 void pripravitVysledkyKTisku(PracovniData& data) {
@@ -119,7 +127,7 @@ void tisknoutVysledkyKategorie(PracovniData& data, Dialogy& dialogy, TiskoveZari
                                const VolbaKategorie& volba, const VyberPolozky& vybrat) {
     pripravitVysledkyKTisku(data);
     const Zavod& zavod = data.zavod();
-    poKategoriich(zavod, volba, dialogy, vybrat, [&](int slot) {
+    poKategoriich(zavod, volba, dialogy, z.dokumentyJsouUlohy(), vybrat, [&](int slot) {
         const QString nazev = zavod.VekoveKategorie[slot].NazevKategorie.trimmed();
         if (kategorieMaHlidku(zavod, slot))
             TiskVysledkuKategorie(z, zavod, nazev, zavod.PocetKategorii);
@@ -134,7 +142,7 @@ void tisknoutVysledkyOddilu(PracovniData& data, Dialogy& dialogy, TiskoveZarizen
                             const VolbaOddilu& volba, const VyberPolozky& vybrat) {
     pripravitVysledkyKTisku(data);
     const Zavod& zavod = data.zavod();
-    poOddilech(zavod, volba, dialogy, vybrat, [&](const QString& oddil) {
+    poOddilech(zavod, volba, dialogy, z.dokumentyJsouUlohy(), vybrat, [&](const QString& oddil) {
         if (oddilMaHlidku(zavod, oddil))
             TiskVysledkuOddilu(z, zavod, oddil);
         else

@@ -63,6 +63,10 @@ public:
     // Sends what was drawn since the page was set up as one document.
     virtual void konecDokumentu() = 0;
 
+    // Whether each document becomes a printer job of its own, so that a long
+    // batch has to wait for the printer's queue; a preview has no queue.
+    virtual bool dokumentyJsouUlohy() const { return true; }
+
 protected:
     virtual void kreslitText(int x, int y, const Pismo& pismo, const QString& text) = 0;
     virtual int zmeritText(const Pismo& pismo, const QString& text) const = 0;

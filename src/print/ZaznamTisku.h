@@ -4,16 +4,28 @@
 
 #include <QList>
 #include <QStringList>
+#include <functional>
 
 // A print device that only records what it is asked to draw: the tests read
-// the record, and `trasomat-cli tisk --operace` prints it.
+// the record, `trasomat-cli tisk --operace` prints it, and the print preview
+// keeps it to paint its pages from.
 //
-// Text width has no real font behind it, so it follows a fixed rule: every
-// character is twice the font size in points wide (a 10-point "ABC" is 60 units),
-// whatever the face and style. That is close to an average Latin letter of the
-// printed faces (about 0.57 of the em) and never depends on the machine.
+// Text width has no real font behind it unless a measure is given, so by
+// default it follows a fixed rule: every character is twice the font size in
+// points wide (a 10-point "ABC" is 60 units), whatever the face and style. That
+// is close to an average Latin letter of the printed faces (about 0.57 of the
+// em) and never depends on the machine.
 class ZaznamTisku final : public TiskoveZarizeni {
 public:
+    // Width of a text in units on a page of that orientation and scale width.
+    using Mereni = std::function<int(const Pismo& pismo, const QString& text, Orientace orientace,
+                                     int sirkaStranky)>;
+
+    // `mereni` replaces the fixed rule; `proNahled` records for a preview, whose
+    // documents are no printer jobs.
+    explicit ZaznamTisku(Mereni mereni = {}, bool proNahled = false)
+        : m_mereni(std::move(mereni)), m_proNahled(proNahled) {}
+
     struct Operace {
         enum class Druh { Stranka, Text, Cara, Konec };
         Druh druh = Druh::Text;
@@ -34,8 +46,13 @@ public:
     void nastavStranku(int papir, Orientace orientace, int vyska, int sirka) override;
     void cara(int x1, int y1, int x2, int y2) override;
     void konecDokumentu() override;
+    bool dokumentyJsouUlohy() const override { return !m_proNahled; }
 
     const QList<Operace>& operace() const { return m_operace; }
+    // Pages set up so far.
+    int pocetStranek() const;
+    // The orientation of the first page (portrait when there is none).
+    Orientace orientacePrvniStranky() const;
     QStringList radky() const;
     void vymazat() { m_operace.clear(); }
 
@@ -46,5 +63,13 @@ protected:
     int zmeritText(const Pismo& pismo, const QString& text) const override;
 
 private:
+    Mereni m_mereni;
+    bool m_proNahled = false;
+    Orientace m_orientace = Orientace::NaVysku;
+    int m_sirkaStranky = 2100;
     QList<Operace> m_operace;
 };
+
+// Draws the recorded operations again on `zarizeni`, in order: pages, fonts,
+// texts, lines and document ends.
+void prehratZaznam(const ZaznamTisku& zaznam, TiskoveZarizeni& zarizeni);

@@ -12,7 +12,7 @@
 
 OknoTisku::OknoTisku(Tiskarna& tiskarna, const QString& nazev, const QString& titulek,
                      const QString& nazevRamecku, QWidget* rodic)
-    : QDialog(rodic), m_tiskarna(tiskarna) {
+    : QDialog(rodic), m_tiskarna(tiskarna), m_cil(&tiskarna) {
     setObjectName(nazev);
     setWindowTitle(titulek);
     setModal(true);
@@ -26,12 +26,17 @@ OknoTisku::OknoTisku(Tiskarna& tiskarna, const QString& nazev, const QString& ti
     m_cmdTisk = new QPushButton(QStringLiteral("&Tisk"), this);
     m_cmdTisk->setObjectName(QStringLiteral("cmdTisk"));
     m_cmdTisk->setDefault(true);
+    m_cmdNahled = new QPushButton(QStringLiteral("&Náhled"), this);
+    m_cmdNahled->setObjectName(QStringLiteral("cmdNahled"));
+    m_cmdNahled->setAutoDefault(false);
+    m_cmdNahled->setEnabled(tiskarna.nahled() != nullptr);
     m_cmdStorno = new QPushButton(QStringLiteral("Storno"), this);
     m_cmdStorno->setObjectName(QStringLiteral("cmdStorno"));
     m_cmdStorno->setAutoDefault(false);
     auto* tlacitka = new QHBoxLayout;
     tlacitka->addStretch();
     tlacitka->addWidget(m_cmdTisk);
+    tlacitka->addWidget(m_cmdNahled);
     tlacitka->addWidget(m_cmdStorno);
 
     auto* okno = new QVBoxLayout(this);
@@ -39,6 +44,7 @@ OknoTisku::OknoTisku(Tiskarna& tiskarna, const QString& nazev, const QString& ti
     okno->addLayout(tlacitka);
 
     connect(m_cmdTisk, &QPushButton::clicked, this, [this] { tisk(); });
+    connect(m_cmdNahled, &QPushButton::clicked, this, [this] { nahled(); });
     connect(m_cmdStorno, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -70,7 +76,22 @@ QCheckBox* OknoTisku::zaskrtavatko(const QString& nazev, const QString& titulek)
 
 void OknoTisku::tisknout(const QString& nazev,
                          const std::function<void(TiskoveZarizeni&)>& kreslit) {
-    TiskoveZarizeni& zarizeni = m_tiskarna.zacitTisk(nazev);
+    TiskoveZarizeni& zarizeni = m_cil->zacitTisk(nazev);
     kreslit(zarizeni);
-    m_tiskarna.dokoncitTisk();
+    m_cil->dokoncitTisk();
+}
+
+void OknoTisku::nahled() {
+    Tiskarna* nahled = m_tiskarna.nahled();
+    if (!nahled)
+        return;
+    m_cil = nahled;
+    tisk();
+    m_cil = &m_tiskarna;
+}
+
+void OknoTisku::done(int vysledek) {
+    if (m_cil != &m_tiskarna)
+        return;
+    QDialog::done(vysledek);
 }

@@ -17,8 +17,8 @@ namespace {
 using Prikaz = std::function<void(Form1&)>;
 using namespace Povoleni;
 
-PolozkaMenu menu(const char* nadrazene, const char* nazev, const char* titulek,
-                 unsigned povoleni = Nikdy) {
+PolozkaMenu nabidka(const char* nadrazene, const char* nazev, const char* titulek,
+                    unsigned povoleni = Nikdy) {
     return {DruhPolozky::Menu,
             QString::fromUtf8(nadrazene),
             QString::fromUtf8(nazev),
@@ -77,7 +77,7 @@ const QList<PolozkaMenu>& Form1::tabulkaMenu() {
     };
     const auto abecedne = Mrizka::Razeni::Vzestupne;
     static const QList<PolozkaMenu> tabulka = {
-        menu("", "mnuSoubor", "&Soubor", Vzdy),
+        nabidka("", "mnuSoubor", "&Soubor", Vzdy),
         polozka("mnuSoubor", "mnuSouborNovy", "Nový", Zakladajici, &Form1::NovySoubor),
         polozka("mnuSoubor", "mnuSouborOtevrit", "Otevřít", Zakladajici, &Form1::OtevritSoubor),
         polozka("mnuSoubor", "mnuSouborZavrit", "Zavřít", SeZavodem, &Form1::ZavritSoubor),
@@ -86,7 +86,7 @@ const QList<PolozkaMenu>& Form1::tabulkaMenu() {
         polozka("mnuSoubor", "mnuSouborUlozitJako", "Uložit jako", SeZavodem,
                 &Form1::UlozitSouborJako),
         oddelovac("mnuSoubor"),
-        menu("mnuSoubor", "mnuSouborTisk", "Tisk", SeZavodem),
+        nabidka("mnuSoubor", "mnuSouborTisk", "Tisk", SeZavodem),
         polozka("mnuSouborTisk", "mnuSouborTiskPredprezentacniListina", "Předprezentační listina",
                 Nikdy, &Form1::tiskPredprezentacniListiny),
         polozka("mnuSouborTisk", "mnuSouborTiskPrukazy", "Průkazy", Nikdy, &Form1::tiskPrukazu),
@@ -96,12 +96,12 @@ const QList<PolozkaMenu>& Form1::tabulkaMenu() {
                 &Form1::tiskVysledkoveListiny),
         polozka("mnuSouborTisk", "mnuSouborTiskOstatni", "Ostatní", Nikdy, &Form1::tiskOstatni),
         oddelovac("mnuSoubor"),
-        menu("mnuSoubor", "mnuSouborImport", "Import", Zakladajici),
+        nabidka("mnuSoubor", "mnuSouborImport", "Import", Zakladajici),
         polozka("mnuSouborImport", "mnuSouborImportCSV", "*.CSV - Excel (text oddělený středníkem)",
                 Nikdy, [](Form1& f) { f.importovat(FormatImportu::Csv); }),
         polozka("mnuSouborImport", "mnuSouborImportCS2", "*.CS2 - internetová databáze", Nikdy,
                 [](Form1& f) { f.importovat(FormatImportu::Cs2); }),
-        menu("mnuSoubor", "mnuSouborExport", "Export", SeZavodem),
+        nabidka("mnuSoubor", "mnuSouborExport", "Export", SeZavodem),
         polozka("mnuSouborExport", "mnuSouborExportHTM", "*.HTM - výsledky", Nikdy,
                 &Form1::exportovatHtm),
         polozka("mnuSouborExport", "mnuSouborExportCsv", "*.CSV - komplentní datové pole", Nikdy,
@@ -109,7 +109,7 @@ const QList<PolozkaMenu>& Form1::tabulkaMenu() {
         oddelovac("mnuSoubor"),
         polozka("mnuSoubor", "mnuSouborKonec", "Konec", Vzdy, &Form1::UkoncitProgram),
 
-        menu("", "mnuNastaveni", "&Nastavení", SeZavodem),
+        nabidka("", "mnuNastaveni", "&Nastavení", SeZavodem),
         polozka("mnuNastaveni", "mnuNastaveniVseobecne", "Všeobecné informace", SeZavodem,
                 &Form1::nastaveniVseobecne),
         polozka("mnuNastaveni", "mnuNastaveniOddilu", "Oddílů", SeZavodem, &Form1::nastaveniOddilu),
@@ -120,14 +120,14 @@ const QList<PolozkaMenu>& Form1::tabulkaMenu() {
         polozka("mnuNastaveni", "mnuNastaveniPoharu", "Pohárů a štafet", Nikdy,
                 &Form1::nastaveniPoharu),
 
-        menu("", "mnuZobrazit", "&Zobrazit", SeZavodem),
+        nabidka("", "mnuZobrazit", "&Zobrazit", SeZavodem),
         zaskrtavaci(polozka("mnuZobrazit", "mnuZobrazitStartovniListinu", "Startovní listinu",
                             SeZavodem, [](Form1& f) { f.zobrazitZalozku(0); })),
         zaskrtavaci(polozka("mnuZobrazit", "mnuZobrazitVysledkovouListinu", "Výsledkovou listinu",
                             SeZavodem, [](Form1& f) { f.zobrazitZalozku(1); })),
 
-        menu("", "mnuStartovniListina", "Sta&rtovní listina", SeZavodem),
-        menu("mnuStartovniListina", "mnuStartovniListinaSeraditPodle", "Seřadit podle"),
+        nabidka("", "mnuStartovniListina", "Sta&rtovní listina", SeZavodem),
+        nabidka("mnuStartovniListina", "mnuStartovniListinaSeraditPodle", "Seřadit podle"),
         polozka("mnuStartovniListinaSeraditPodle",
                 "mnuStartovniListinaSeraditPodleStartovnihoCisla", "startovního čísla", Nikdy,
                 sloupec(Stl::StartovniCislo, Mrizka::Razeni::CiselneVzestupne)),
@@ -152,7 +152,7 @@ const QList<PolozkaMenu>& Form1::tabulkaMenu() {
         polozka("mnuStartovniListinaSeraditPodle", "mnuStartovniListinaSeraditPodleCasStart",
                 "startovního času", Nikdy,
                 [](Form1& f) { f.seraditStartovniListinu(SeraditPodleCasuStartu); }),
-        menu("mnuStartovniListina", "mnuStartovniListinaSetridit", "Setřídit"),
+        nabidka("mnuStartovniListina", "mnuStartovniListinaSetridit", "Setřídit"),
         polozka("mnuStartovniListinaSetridit", "mnuStartovniListinaSetriditNahodne", "náhodně",
                 Nikdy,
                 [](Form1& f) {
@@ -175,8 +175,8 @@ const QList<PolozkaMenu>& Form1::tabulkaMenu() {
                 &Form1::kontrolaStartovniListiny),
 
         // Shown only on the results tab, so never enabled right after opening.
-        menu("", "mnuVysledkovaListina", "Výs&ledková listina", SeZavodem | JedenZavod),
-        menu("mnuVysledkovaListina", "mnuVysledkovaListinaSeraditPodle", "Seřadit podle"),
+        nabidka("", "mnuVysledkovaListina", "Výs&ledková listina", SeZavodem | JedenZavod),
+        nabidka("mnuVysledkovaListina", "mnuVysledkovaListinaSeraditPodle", "Seřadit podle"),
         polozka("mnuVysledkovaListinaSeraditPodle", "mnuVysledkovaListinaSeraditPodleUmisteni",
                 "umístění", Nikdy, &Form1::seraditVysledkyPodleUmisteni),
         polozka("mnuVysledkovaListinaSeraditPodle",
@@ -194,6 +194,12 @@ const QList<PolozkaMenu>& Form1::tabulkaMenu() {
                 &Form1::vymazatVysledky),
         polozka("mnuVysledkovaListina", "mnuVysledkovaListinaKontrola", "Kontrola", Nikdy,
                 &Form1::kontrolaVysledkoveListiny),
+
+        // Last in the menu bar.
+        nabidka("", "mnuNapoveda", "Nápo&věda", Vzdy),
+        polozka("mnuNapoveda", "mnuNapovedaPrirucka", "Příručka", Vzdy, &Form1::prirucka,
+                {QKeySequence(Qt::Key_F1)}),
+        polozka("mnuNapoveda", "mnuNapovedaOProgramu", "O programu", Vzdy, &Form1::oProgramu),
 
         tlacitko("tlbNovySoubor", "Nový soubor", QStyle::SP_FileIcon, Zakladajici,
                  &Form1::NovySoubor),
