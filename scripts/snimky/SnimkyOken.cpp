@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -96,7 +97,6 @@ int main(int argc, char** argv) {
     dokreslit();
 
     bool ok = ulozit(hlavni, slozka, QStringLiteral("hlavni-okno"));
-    ok = ulozit(hlavni, slozka, QStringLiteral("startovni-listina")) && ok;
     hlavni.akce(QStringLiteral("mnuZobrazitVysledkovouListinu"))->trigger();
     dokreslit();
     ok = ulozit(hlavni, slozka, QStringLiteral("vysledkova-listina")) && ok;
@@ -113,6 +113,9 @@ int main(int argc, char** argv) {
             QWidget* nahled = QApplication::activeModalWidget();
             if (!nahled || nahled == &o)
                 return;
+            // The rows readable, as a user would zoom in.
+            if (auto* stranky = nahled->findChild<QPrintPreviewWidget*>())
+                stranky->fitToWidth();
             dokreslit();
             ok = ulozit(*nahled, slozka, QStringLiteral("nahled-tisku")) && ok;
             nahled->close();

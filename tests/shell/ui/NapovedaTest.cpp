@@ -226,8 +226,7 @@ TEST_F(NapovedaTest, SearchFindsTheWordsAcrossChapters) {
     EXPECT_EQ(n->zobrazenaKapitola(), QStringLiteral("prikazova-radka.html"));
     EXPECT_EQ(text->textCursor().selectedText().toLower(), QStringLiteral("kalibrace"));
 
-    hledat->clear();
-    QTest::keyClicks(hledat, QStringLiteral("slovo-které-tu-není"));
+    hledat->setText(QStringLiteral("slovo-které-tu-není"));
     EXPECT_EQ(n->findChild<QLabel*>(QStringLiteral("lblHledani"))->text(),
               QStringLiteral("Nenalezeno."));
 }
