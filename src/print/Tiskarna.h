@@ -15,4 +15,8 @@ public:
     // pages go to a file). Valid until dokoncitTisk().
     virtual TiskoveZarizeni& zacitTisk(const QString& nazev) = 0;
     virtual void dokoncitTisk() = 0;
+
+    // Where the same print commands show their pages instead of printing them;
+    // nullptr when this printer offers no preview.
+    virtual Tiskarna* nahled() { return nullptr; }
 };

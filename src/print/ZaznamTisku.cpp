@@ -1,5 +1,7 @@
 #include "print/ZaznamTisku.h"
 
+#include <algorithm>
+
 namespace {
 
 QString styl(const Pismo& p) {
@@ -36,6 +38,8 @@ QString ZaznamTisku::Operace::radek() const {
 }
 
 void ZaznamTisku::nastavStranku(int papir, Orientace orientace, int vyska, int sirka) {
+    m_orientace = orientace;
+    m_sirkaStranky = sirka;
     Operace o;
     o.druh = Operace::Druh::Stranka;
     o.x = papir;
@@ -84,5 +88,41 @@ void ZaznamTisku::kreslitText(int x, int y, const Pismo& pismo, const QString& t
 }
 
 int ZaznamTisku::zmeritText(const Pismo& pismo, const QString& text) const {
+    if (m_mereni)
+        return m_mereni(pismo, text, m_orientace, m_sirkaStranky);
     return sirkaPodlePravidla(pismo, text);
+}
+
+int ZaznamTisku::pocetStranek() const {
+    return static_cast<int>(std::count_if(m_operace.begin(), m_operace.end(), [](const Operace& o) {
+        return o.druh == Operace::Druh::Stranka;
+    }));
+}
+
+TiskoveZarizeni::Orientace ZaznamTisku::orientacePrvniStranky() const {
+    for (const Operace& o : m_operace)
+        if (o.druh == Operace::Druh::Stranka)
+            return static_cast<Orientace>(o.y);
+    return Orientace::NaVysku;
+}
+
+void prehratZaznam(const ZaznamTisku& zaznam, TiskoveZarizeni& zarizeni) {
+    using Druh = ZaznamTisku::Operace::Druh;
+    for (const ZaznamTisku::Operace& o : zaznam.operace()) {
+        switch (o.druh) {
+        case Druh::Stranka:
+            zarizeni.nastavStranku(o.x, static_cast<TiskoveZarizeni::Orientace>(o.y), o.x2, o.y2);
+            break;
+        case Druh::Text:
+            zarizeni.nastavPismo(o.pismo);
+            zarizeni.tisk(o.x, o.y, o.text);
+            break;
+        case Druh::Cara:
+            zarizeni.cara(o.x, o.y, o.x2, o.y2);
+            break;
+        case Druh::Konec:
+            zarizeni.konecDokumentu();
+            break;
+        }
+    }
 }

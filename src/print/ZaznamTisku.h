@@ -4,16 +4,26 @@
 
 #include <QList>
 #include <QStringList>
+#include <functional>
 
 // A print device that only records what it is asked to draw: the tests read
-// the record, and `trasomat-cli tisk --operace` prints it.
+// the record, `trasomat-cli tisk --operace` prints it, and the print preview
+// keeps it to paint its pages from.
 //
-// Text width has no real font behind it, so it follows a fixed rule: every
-// character is twice the font size in points wide (a 10-point "ABC" is 60 units),
-// whatever the face and style. That is close to an average Latin letter of the
-// printed faces (about 0.57 of the em) and never depends on the machine.
+// Text width has no real font behind it unless a measure is given, so by
+// default it follows a fixed rule: every character is twice the font size in
+// points wide (a 10-point "ABC" is 60 units), whatever the face and style. That
+// is close to an average Latin letter of the printed faces (about 0.57 of the
+// em) and never depends on the machine.
 class ZaznamTisku final : public TiskoveZarizeni {
 public:
+    // Width of a text in units on a page of that orientation and scale width.
+    using Mereni = std::function<int(const Pismo& pismo, const QString& text, Orientace orientace,
+                                     int sirkaStranky)>;
+
+    // `mereni` replaces the fixed rule.
+    explicit ZaznamTisku(Mereni mereni = {}) : m_mereni(std::move(mereni)) {}
+
     struct Operace {
         enum class Druh { Stranka, Text, Cara, Konec };
         Druh druh = Druh::Text;
@@ -36,6 +46,10 @@ public:
     void konecDokumentu() override;
 
     const QList<Operace>& operace() const { return m_operace; }
+    // Pages set up so far.
+    int pocetStranek() const;
+    // The orientation of the first page (portrait when there is none).
+    Orientace orientacePrvniStranky() const;
     QStringList radky() const;
     void vymazat() { m_operace.clear(); }
 
@@ -46,5 +60,12 @@ protected:
     int zmeritText(const Pismo& pismo, const QString& text) const override;
 
 private:
+    Mereni m_mereni;
+    Orientace m_orientace = Orientace::NaVysku;
+    int m_sirkaStranky = 2100;
     QList<Operace> m_operace;
 };
+
+// Draws the recorded operations again on `zarizeni`, in order: pages, fonts,
+// texts, lines and document ends.
+void prehratZaznam(const ZaznamTisku& zaznam, TiskoveZarizeni& zarizeni);

@@ -1,6 +1,7 @@
 #include "print/malovani/MalovaneZarizeni.h"
 
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPaintDevice>
 #include <QPen>
 #include <algorithm>
@@ -35,7 +36,7 @@ void MalovaneZarizeni::konecDokumentu() {
     ukoncitStranku();
 }
 
-QFont MalovaneZarizeni::font(const Pismo& pismo) const {
+QFont MalovaneZarizeni::font(const Pismo& pismo) {
     QFont f(pismo.nazev);
     f.setPointSizeF(pismo.velikost);
     f.setBold(pismo.tucne);
@@ -59,4 +60,18 @@ int MalovaneZarizeni::zmeritText(const Pismo& pismo, const QString& text) const 
         return 0;
     const QFontMetricsF metriky(font(pismo), m_painter->device());
     return static_cast<int>(std::lround(metriky.horizontalAdvance(text) / m_sx));
+}
+
+int MalovaneZarizeni::sirkaTextuNaA4(const Pismo& pismo, const QString& text, Orientace orientace,
+                                     int sirkaStranky, double okrajMm) {
+    // A printer's resolution: text widths of the faces hardly depend on it there.
+    constexpr double Rozliseni = 1200;
+    constexpr double MmNaPalec = 25.4;
+    QImage platno(1, 1, QImage::Format_Mono);
+    platno.setDotsPerMeterX(static_cast<int>(std::lround(Rozliseni / MmNaPalec * 1000)));
+    platno.setDotsPerMeterY(platno.dotsPerMeterX());
+    const QFontMetricsF metriky(font(pismo), &platno);
+    const double sirkaMm = metriky.horizontalAdvance(text) / Rozliseni * MmNaPalec;
+    const double stranaMm = (orientace == Orientace::NaSirku ? 297.0 : 210.0) - 2 * okrajMm;
+    return static_cast<int>(std::lround(sirkaMm * std::max(1, sirkaStranky) / stranaMm));
 }

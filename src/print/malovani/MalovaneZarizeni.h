@@ -20,6 +20,12 @@ public:
     // Pages painted so far.
     int pocetStranek() const { return m_stranek; }
 
+    // Width in units, as this device measures it, of a text on an A4 page of the
+    // orientation whose printable area (the page less `okrajMm` on every side)
+    // is `sirkaStranky` units wide; for measuring before any page is painted.
+    static int sirkaTextuNaA4(const Pismo& pismo, const QString& text, Orientace orientace,
+                              int sirkaStranky, double okrajMm);
+
 protected:
     // Begins painting a page of the orientation; nullptr when it cannot.
     virtual QPainter* zacitStranku(Orientace orientace) = 0;
@@ -30,7 +36,7 @@ protected:
     int zmeritText(const Pismo& pismo, const QString& text) const override;
 
 private:
-    QFont font(const Pismo& pismo) const;
+    static QFont font(const Pismo& pismo);
 
     QPainter* m_painter = nullptr;
     double m_sx = 1;

@@ -14,7 +14,7 @@
 
 OknoTisku::OknoTisku(Tiskarna& tiskarna, const QString& nazev, const QString& titulek,
                      const QString& nazevRamecku, QWidget* rodic)
-    : QDialog(rodic), m_tiskarna(tiskarna) {
+    : QDialog(rodic), m_tiskarna(tiskarna), m_cil(&tiskarna) {
     setObjectName(nazev);
     setWindowTitle(titulek);
     setModal(true);
@@ -29,12 +29,17 @@ OknoTisku::OknoTisku(Tiskarna& tiskarna, const QString& nazev, const QString& ti
         vytvoritRadekPotvrzeni(this, QStringLiteral("&Tisk"), "cmdTisk");
     m_cmdTisk = potvrzeni.potvrdit;
     m_cmdStorno = potvrzeni.zrusit;
+    m_cmdNahled =
+        potvrzeni.radek->addButton(QStringLiteral("&Náhled"), QDialogButtonBox::ActionRole);
+    m_cmdNahled->setObjectName(QStringLiteral("cmdNahled"));
+    m_cmdNahled->setEnabled(tiskarna.nahled() != nullptr);
 
     auto* okno = new QVBoxLayout(this);
     okno->addWidget(m_ramecek);
     okno->addWidget(potvrzeni.radek);
 
     connect(m_cmdTisk, &QPushButton::clicked, this, [this] { tisk(); });
+    connect(m_cmdNahled, &QPushButton::clicked, this, [this] { nahled(); });
     connect(m_cmdStorno, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -67,9 +72,24 @@ QCheckBox* OknoTisku::zaskrtavatko(const QString& nazev, const QString& titulek)
 
 void OknoTisku::tisknout(const QString& nazev,
                          const std::function<void(TiskoveZarizeni&)>& kreslit) {
-    TiskoveZarizeni& zarizeni = m_tiskarna.zacitTisk(nazev);
+    TiskoveZarizeni& zarizeni = m_cil->zacitTisk(nazev);
     kreslit(zarizeni);
-    m_tiskarna.dokoncitTisk();
+    m_cil->dokoncitTisk();
+}
+
+void OknoTisku::nahled() {
+    Tiskarna* nahled = m_tiskarna.nahled();
+    if (!nahled)
+        return;
+    m_cil = nahled;
+    tisk();
+    m_cil = &m_tiskarna;
+}
+
+void OknoTisku::done(int vysledek) {
+    if (m_cil != &m_tiskarna)
+        return;
+    QDialog::done(vysledek);
 }
 
 QString OknoTisku::nazevVyberu(const QString& druh, const QComboBox* seznam,

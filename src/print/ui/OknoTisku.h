@@ -13,7 +13,9 @@ class Tiskarna;
 class TiskoveZarizeni;
 
 // What the print windows share: a fixed dialog with one frame of choices and
-// the buttons "Tisk" and "Storno" below it, and one print command at a time.
+// the buttons "Tisk", "Náhled" and "Storno" below it, and one print command at
+// a time. "Náhled" runs the window's print with its checks and messages, but
+// its pages go to the printer's preview and the window stays open.
 class OknoTisku : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(OknoTisku)
@@ -25,6 +27,7 @@ protected:
     // The frame's layout, for the window's controls.
     QVBoxLayout* obsah() const { return m_obsah; }
     QPushButton* cmdTisk() const { return m_cmdTisk; }
+    QPushButton* cmdNahled() const { return m_cmdNahled; }
 
     // Builds the window's final size once its controls are in place.
     void dokoncitRozvrzeni();
@@ -44,10 +47,19 @@ protected:
     // The print button's work.
     virtual void tisk() = 0;
 
+    // A print shown in the preview leaves the window open.
+    void done(int vysledek) override;
+
 private:
+    void nahled();
+
     Tiskarna& m_tiskarna;
+    // Where tisknout() sends its pages: the printer, or its preview while
+    // "Náhled" runs.
+    Tiskarna* m_cil = nullptr;
     QGroupBox* m_ramecek = nullptr;
     QVBoxLayout* m_obsah = nullptr;
     QPushButton* m_cmdTisk = nullptr;
+    QPushButton* m_cmdNahled = nullptr;
     QPushButton* m_cmdStorno = nullptr;
 };

@@ -45,7 +45,7 @@ private:
 } // namespace
 
 SystemovaTiskarna::SystemovaTiskarna(Dialogy& dialogy, QString slozkaDat)
-    : m_dialogy(dialogy), m_slozkaDat(std::move(slozkaDat)) {}
+    : m_dialogy(dialogy), m_slozkaDat(std::move(slozkaDat)), m_nahled(dialogy, m_slozkaDat) {}
 
 SystemovaTiskarna::~SystemovaTiskarna() = default;
 

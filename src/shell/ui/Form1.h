@@ -11,6 +11,7 @@
 
 class Dialogy;
 class Hodiny;
+class Napoveda;
 class PracovniData;
 class QAction;
 class QLabel;
@@ -122,6 +123,9 @@ private:
     // The toolbar's Tisk and Setřídit act on the shown tab.
     void tiskZobrazeneListiny();
     void setriditZobrazenouListinu();
+    // "Nápověda": the guide at its contents, and "O programu".
+    void prirucka();
+    void oProgramu();
 
     PracovniData& m_data;
     Dialogy& m_dialogy;
@@ -137,6 +141,8 @@ private:
     QLabel* m_pocetHlidek = nullptr;
     QLabel* m_caps = nullptr;
     QLabel* m_num = nullptr;
+    // The guide; F1 in a window with a chapter opens it there.
+    Napoveda* m_napoveda = nullptr;
     bool m_ukoncovani = false;
 };
 

@@ -5,7 +5,10 @@
 #include "cups/ui/frmVslPohar.h"
 #include "cups/ui/frmVslPriznak.h"
 #include "cups/ui/frmVslSumarizace.h"
+#include "dialogs/ui/Napoveda.h"
 #include "dialogs/ui/PresypaciHodiny.h"
+#include "dialogs/ui/frmOProgramu.h"
+#include "model/SlozkaDat.h"
 #include "print/ui/SystemovaTiskarna.h"
 #include "print/ui/frmTiskOstatni.h"
 #include "print/ui/frmTiskPredprezentacniListina.h"
@@ -37,6 +40,8 @@
 
 void Form1::propojitStranky() {
     connect(m_stranaStartovni, &StranaStartovniListiny::najitPozadovano, this, &Form1::najitHlidku);
+    m_napoveda = new Napoveda(this);
+    m_napoveda->zachytavatF1();
 }
 
 void Form1::nastaveniVseobecne() {
@@ -203,4 +208,13 @@ void Form1::setriditZobrazenouListinu() {
     } else {
         setriditVysledky();
     }
+}
+
+void Form1::prirucka() {
+    m_napoveda->otevrit();
+}
+
+void Form1::oProgramu() {
+    frmOProgramu okno(slozkaDat(m_prikazy.slozkaProgramu()), this);
+    okno.exec();
 }

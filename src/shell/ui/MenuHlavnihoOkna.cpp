@@ -195,6 +195,12 @@ const QList<PolozkaMenu>& Form1::tabulkaMenu() {
         polozka("mnuVysledkovaListina", "mnuVysledkovaListinaKontrola", "Kontrola", Nikdy,
                 &Form1::kontrolaVysledkoveListiny),
 
+        // Last in the menu bar.
+        nabidka("", "mnuNapoveda", "Nápo&věda", Vzdy),
+        polozka("mnuNapoveda", "mnuNapovedaPrirucka", "Příručka", Vzdy, &Form1::prirucka,
+                {QKeySequence(Qt::Key_F1)}),
+        polozka("mnuNapoveda", "mnuNapovedaOProgramu", "O programu", Vzdy, &Form1::oProgramu),
+
         tlacitko("tlbNovySoubor", "Nový soubor", QStyle::SP_FileIcon, Zakladajici,
                  &Form1::NovySoubor),
         tlacitko("tlbOtevritSoubor", "Otevřít soubor", QStyle::SP_DialogOpenButton, Zakladajici,

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class QWidget;
+class frmNapoveda;
+
+// The guide that ships with the program ("Nápověda – Trasomat"), opened at a
+// chapter: from the menu, and by F1 in every window that has a chapter of its
+// own. Over a modal window the guide opens modally above it (the window below
+// waits); otherwise one guide window stays open beside the main window.
+class Napoveda final : public QObject {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Napoveda)
+
+public:
+    explicit Napoveda(QWidget* hlavniOkno);
+
+    // Opens the guide at a chapter ("tisk.html#nahled"); at its contents when empty.
+    void otevrit(const QString& kapitola = {});
+
+    // The chapter of a window by its object name; empty for a window without one.
+    static QString kapitolaOkna(const QString& nazevOkna);
+
+    // From now on F1 in a window with a chapter opens the guide there.
+    void zachytavatF1();
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* udalost) override;
+
+private:
+    QWidget* m_hlavniOkno;
+    QPointer<frmNapoveda> m_okno;
+};
