@@ -1,5 +1,6 @@
 #include "shell/SouborovePrikazy.h"
 
+#include "common/PevneHodiny.h"
 #include "common/PevnyNahodnyZdroj.h"
 #include "common/SkriptovaneDialogy.h"
 #include "common/TestovaciData.h"
@@ -96,7 +97,8 @@ protected:
     PevnyNahodnyZdroj nahoda{{0.25}};
     PracovniData data{nahoda};
     SkriptovaneDialogy dialogy;
-    SouborovePrikazy prikazy{data, dialogy, slozka.path()};
+    PevneHodiny hodiny{2026};
+    SouborovePrikazy prikazy{data, dialogy, hodiny, slozka.path()};
 };
 
 } // namespace
@@ -123,7 +125,8 @@ TEST(SouborovePrikazy, NewRaceOfARootProgramFolderHasNoDoubledSeparator) {
     PevnyNahodnyZdroj nahoda;
     PracovniData data(nahoda);
     SkriptovaneDialogy dialogy;
-    SouborovePrikazy prikazy(data, dialogy, QStringLiteral("/"));
+    PevneHodiny hodiny{2026};
+    SouborovePrikazy prikazy(data, dialogy, hodiny, QStringLiteral("/"));
     EXPECT_EQ(prikazy.cestaNovehoZavodu(), QStringLiteral("/data/New.dat"));
 }
 
@@ -217,7 +220,7 @@ TEST_F(SouborovePrikazyTest, DataFolderThatCannotBeCreatedIsReported) {
     // The program folder is a file here, so nothing can be created below it.
     const QString programJakoSoubor = cesta(QStringLiteral("program"));
     zapsat(programJakoSoubor, "x");
-    SouborovePrikazy jinde(data, dialogy, programJakoSoubor);
+    SouborovePrikazy jinde(data, dialogy, hodiny, programJakoSoubor);
     jinde.NovySoubor();
 
     EXPECT_FALSE(jinde.UlozitSoubor());

@@ -37,6 +37,15 @@
 
 void Form1::propojitStranky() {
     connect(m_stranaStartovni, &StranaStartovniListiny::najitPozadovano, this, &Form1::najitHlidku);
+    connect(m_stranaStartovni, &StranaStartovniListiny::zavodZmenen, this, &Form1::zaznamenatZmenu);
+    connect(m_stranaVysledkova, &StranaVysledkoveListiny::zavodZmenen, this,
+            &Form1::zaznamenatZmenu);
+    // While an entry row or frame is being typed in, its table is disabled and
+    // undo waits: a typed entry is no step.
+    connect(&m_data.startovniListina(), &Mrizka::povolenoZmeneno, this,
+            &Form1::aktualizovatZpetZnovu);
+    connect(&m_data.vysledkovaListina(), &Mrizka::povolenoZmeneno, this,
+            &Form1::aktualizovatZpetZnovu);
 }
 
 void Form1::nastaveniVseobecne() {
@@ -198,9 +207,13 @@ void Form1::tiskZobrazeneListiny() {
 
 void Form1::setriditZobrazenouListinu() {
     if (m_zalozky->currentIndex() == 0) {
-        PresypaciHodiny hodiny;
-        SeraditPodleCasuStartu(m_data.startovniListina());
+        {
+            PresypaciHodiny hodiny;
+            SeraditPodleCasuStartu(m_data.startovniListina());
+        }
+        zaznamenatZmenu(QStringLiteral("Seřadit podle startovního času"));
     } else {
         setriditVysledky();
+        zaznamenatZmenu(QStringLiteral("Setřídit"));
     }
 }
