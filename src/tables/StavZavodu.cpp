@@ -31,10 +31,6 @@ void obnovitStavZavodu(PracovniData& data, const QByteArray& stav) {
             stl.nastavRadek(i, radekStartovniListiny(z.Hlidky[i]), Stl::StartovniCislo);
         }
     }
-    // The chosen rows stay where they still exist (the grid keeps its selection
-    // within its rows).
-    if (z.PocetHlidek > 0 && stl.aktualniRadek() < 1)
-        stl.nastavVyber(1, 0, 1, Stl::CasStart);
     napsatZahlaviKontrol(data);
     data.nastavPohledVysledku(PohledVysledku::Komplet);
     ZobrazitVysledkyKomplet(data);

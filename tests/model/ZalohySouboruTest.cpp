@@ -49,7 +49,8 @@ TEST_F(ZalohySouboru, KeepsTheReplacedBytesAndSkipsAnIdenticalOne) {
               (QStringList{QStringLiteral("podzim-20260613-093005.dat"),
                            QStringLiteral("podzim-20260613-093005-2.dat"),
                            QStringLiteral("podzim-20260613-093005-3.dat")}));
-    EXPECT_EQ(precist(cesta(QStringLiteral("zalohy/podzim-20260613-093005-3.dat"))), "druhý");
+    EXPECT_EQ(precist(cesta(QStringLiteral("zalohy/podzim-20260613-093005-2.dat"))), "druhý");
+    EXPECT_EQ(precist(cesta(QStringLiteral("zalohy/podzim-20260613-093005-3.dat"))), "třetí");
 }
 
 TEST_F(ZalohySouboru, NothingIsKeptForAFileNotYetThere) {

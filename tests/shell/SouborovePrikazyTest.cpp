@@ -182,10 +182,10 @@ TEST_F(SouborovePrikazyTest, SavingANewRaceCreatesTheDataFolderAndWritesTheWhole
     EXPECT_EQ(nacteny.Hlidky[1].Prijmeni1, QStringLiteral("Horák"));
     EXPECT_EQ(nacteny.PocetHlidek, 1);
 
-    // Saving again overwrites the same file.
+    // Saving again overwrites the same file, keeping the one it replaces.
     data.startovniListina().nastavText(1, Stl::Prijmeni1, QStringLiteral("Kos"));
     ASSERT_TRUE(prikazy.UlozitSoubor());
-    EXPECT_EQ(soubory(), QStringList{"data/New.dat"});
+    EXPECT_EQ(soubory(), (QStringList{"data/New.dat", "data/zalohy/New-20260613-093000.dat"}));
     ASSERT_EQ(nacistZavod(cestaNoveho(), nacteny), QString());
     EXPECT_EQ(nacteny.Hlidky[1].Prijmeni1, QStringLiteral("Kos"));
 }

@@ -18,6 +18,10 @@ std::optional<char32_t> znakKlavesy(const QKeyEvent* klavesa) {
     default:
         break;
     }
+    // A key held with Ctrl, Alt or Meta types nothing: it is the box's own
+    // command (undo, redo, select all) or a shortcut of the window.
+    if (klavesa->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return std::nullopt;
     const QList<uint> znaky = klavesa->text().toUcs4();
     if (znaky.isEmpty())
         return std::nullopt;

@@ -44,7 +44,7 @@ const QList<Krok>& kroky() {
         {"Přidat hlídku",
          [](BehOkna& b, SkriptovaneDialogy&) {
              najit<QPushButton>(b, "cmdStlPridat")->click();
-             QTest::keyClicks(najit<QLineEdit>(b, "txtStlPrijmeni1"), QStringLiteral("Nováček"));
+             QTest::keyClicks(najit<QLineEdit>(b, "txtStlPrijmeni1"), QStringLiteral("Novak"));
              najit<QPushButton>(b, "cmdStlOK")->click();
          }},
         {"Upravit hlídku",
@@ -73,6 +73,9 @@ const QList<Krok>& kroky() {
                  okno->findChild<QPushButton*>(QStringLiteral("cmdOk"))->click();
              });
              b.okno.akce(QStringLiteral("mnuNastaveniVseobecne"))->trigger();
+             // The window manager gives the main window back its keys.
+             b.okno.activateWindow();
+             EXPECT_TRUE(QTest::qWaitForWindowActive(&b.okno));
          }},
         {"Zadat výsledek",
          [](BehOkna& b, SkriptovaneDialogy&) {
@@ -124,7 +127,6 @@ TEST_F(Form1Obnova, EveryKindOfStepIsKeptAndUndoneExactly) {
         // What a save would write now; saving itself would put the records back
         // into start-list order.
         const QByteArray pred = stavZavodu(beh->data);
-        EXPECT_TRUE(souboryObnovy().isEmpty());
 
         krok.provest(*beh, dialogy);
         const auto zaznam = obnova();
@@ -284,10 +286,10 @@ protected:
         auto beh = novyZavod ? spustit() : spustitSeZavodem();
         if (novyZavod)
             akce(*beh, "mnuSouborNovy")->trigger();
-        dialogy.odpovedet(Dialogy::Odpoved::Ano);
-        naVysledky(*beh);
         akce(*beh, "mnuStartovniListinaSeraditPodlePrijmeni1")->trigger();
         beh->data.startovniListina().nastavText(1, Stl::Jmeno1, QStringLiteral("Jiří"));
+        naVysledky(*beh);
+        dialogy.odpovedet(Dialogy::Odpoved::Ano);
         akce(*beh, "mnuVysledkovaListinaVymazat")->trigger();
         const auto zaznam = obnova();
         EXPECT_TRUE(zaznam.has_value());

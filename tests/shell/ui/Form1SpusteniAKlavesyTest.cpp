@@ -122,7 +122,7 @@ TEST_F(Form1Spusteni, TheKeysStandBesideTheirItems) {
         {"mnuSouborUlozitJako", "Ctrl+Shift+S"},
         {"mnuSouborKonec", "Ctrl+Q"},
         {"mnuUpravyZpet", "Ctrl+Z"},
-        {"mnuUpravyZnovu", "Ctrl+Y, Ctrl+Shift+Z"},
+        {"mnuUpravyZnovu", "Ctrl+Y; Ctrl+Shift+Z"},
     };
     for (const auto& [nazev, klavesy] : polozky)
         EXPECT_EQ(QKeySequence::listToString(akce(*beh, nazev)->shortcuts()),
@@ -146,9 +146,14 @@ TEST_F(Form1Spusteni, ATextBoxKeepsItsOwnUndoKeys) {
     QTest::keyClicks(prijmeni, QStringLiteral("Xyz"));
     ASSERT_EQ(prijmeni->text(), QStringLiteral("Xyz"));
 
-    klavesa(Qt::CTRL | Qt::Key_Z);
+    // As the X server sends them: with the control character as their text.
+    const auto ctrlZ = [prijmeni](Qt::KeyboardModifiers modifikatory) {
+        for (auto akce : {QTest::Press, QTest::Release})
+            QTest::sendKeyEvent(akce, prijmeni, Qt::Key_Z, QStringLiteral("\x1a"), modifikatory);
+    };
+    ctrlZ(Qt::ControlModifier);
     EXPECT_EQ(prijmeni->text(), prvni);
-    klavesa(Qt::CTRL | Qt::Key_Y);
+    ctrlZ(Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(prijmeni->text(), QStringLiteral("Xyz"));
     // The ordering is still the step to undo once the patrol is confirmed.
     klavesa(Qt::Key_Return);
