@@ -14,11 +14,14 @@
 #include "results/KontrolaVysledkoveListiny.h"
 #include "results/PohledyVysledku.h"
 #include "results/SetrideniVysledku.h"
+#include "shell/ObnovaZavodu.h"
 #include "startlist/KontrolaStartovniListiny.h"
 #include "startlist/RazeniStartovniListiny.h"
+#include "tables/HistorieZmen.h"
 #include "tables/PracovniData.h"
 #include "tables/PracovniTabulky.h"
 #include "tables/RazeniRadku.h"
+#include "tables/StavZavodu.h"
 #include "tables/ui/MrizkaModel.h"
 
 #include <QApplication>
@@ -126,6 +129,30 @@ void ZapisZavodu(benchmark::State& stav) {
         benchmark::DoNotOptimize(ulozitZavod(*prostredi().zavod, cil));
 }
 BENCHMARK(ZapisZavodu);
+
+// What every command that changes the race adds: the state a save would write
+// (taken from a copy of the records) and the recovery file written atomically.
+void ZapisObnovy(benchmark::State& stav) {
+    Prace p;
+    ObnovaZavodu obnova(QDir(prostredi().slozka.path()).filePath(QStringLiteral("obnova")));
+    for (auto _ : stav)
+        benchmark::DoNotOptimize(obnova.zapsat({stavZavodu(p.data), QStringLiteral("/a.dat")}));
+}
+BENCHMARK(ZapisObnovy)->Unit(benchmark::kMillisecond);
+
+// Recording a step (the state, compared with the last one) and undoing it:
+// the records put back and both tables rebuilt.
+void KrokZpet(benchmark::State& stav) {
+    Prace p;
+    HistorieZmen historie;
+    historie.zacit(stavZavodu(p.data));
+    for (auto _ : stav) {
+        p.data.startovniListina().vymenitRadky(1, 2);
+        historie.zaznamenat(QStringLiteral("Krok"), stavZavodu(p.data));
+        obnovitStavZavodu(p.data, historie.vratit());
+    }
+}
+BENCHMARK(KrokZpet)->Unit(benchmark::kMillisecond);
 
 void NaplneniTabulek(benchmark::State& stav) {
     Prace p;

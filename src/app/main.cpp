@@ -8,8 +8,10 @@
 #include "tables/PracovniData.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
 #include <QLocale>
+#include <QStandardPaths>
 
 int main(int argc, char** argv) {
     QApplication aplikace(argc, argv);
@@ -30,8 +32,16 @@ int main(int argc, char** argv) {
     PracovniData data(nahoda);
     SystemoveHodiny hodiny;
     QtDialogy dialogy;
-    Form1 okno(data, dialogy, hodiny, QApplication::applicationDirPath());
+    // Recovery files live in the user's application data, not beside the
+    // program, which may be read-only.
+    const QString slozkaObnovy =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))
+            .filePath(QStringLiteral("obnova"));
+    Form1 okno(data, dialogy, hodiny, QApplication::applicationDirPath(), slozkaObnovy);
     dialogy.nastavVlastnika(&okno);
     okno.show();
+    // `trasomat SOUBOR.dat`: the first argument is the race to open.
+    const QStringList argumenty = QApplication::arguments();
+    okno.poSpusteni(argumenty.value(1));
     return QApplication::exec();
 }

@@ -1,5 +1,6 @@
 #include "model/SouborZavodu.h"
 
+#include "model/AtomickyZapis.h"
 #include "model/DuvodChyby.h"
 #include "model/KonecnyCas.h"
 #include "model/OpakovanaId.h"
@@ -7,7 +8,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QtEndian>
 #include <algorithm>
 #include <cerrno>
@@ -318,23 +318,7 @@ bool zavodZBajtu(const QByteArray& bajty, Zavod& zavod) {
 }
 
 QString ulozitZavod(const Zavod& zavod, const QString& cesta) {
-    // The system's error number is taken at once, before anything else can
-    // change it; the reason then looks at the path first.
-    QSaveFile soubor(cesta);
-    errno = 0;
-    if (!soubor.open(QIODevice::WriteOnly))
-        return duvodPodleStavu(cesta, PraceSeSouborem::Zapis, errno);
-    const QByteArray bajty = zavodNaBajty(zavod);
-    errno = 0;
-    if (soubor.write(bajty) != bajty.size()) {
-        const int cisloChyby = errno;
-        soubor.cancelWriting();
-        return duvodPodleStavu(cesta, PraceSeSouborem::Zapis, cisloChyby);
-    }
-    errno = 0;
-    if (!soubor.commit())
-        return duvodPodleStavu(cesta, PraceSeSouborem::Zapis, errno);
-    return {};
+    return zapsatAtomicky(cesta, zavodNaBajty(zavod));
 }
 
 QString nacistZavod(const QString& cesta, Zavod& zavod) {

@@ -1,12 +1,13 @@
 #include "shell/SouborovePrikazy.h"
 
-#include "model/DuvodChyby.h"
-
 #include "dialogs/Dialogy.h"
+#include "model/DuvodChyby.h"
+#include "model/Hodiny.h"
 #include "model/OpakovanaId.h"
 #include "model/SlozkaDat.h"
 #include "model/SouborZavodu.h"
 #include "model/VychoziZavod.h"
+#include "model/ZalohySouboru.h"
 #include "tables/PracovniData.h"
 #include "tables/PracovniTabulky.h"
 
@@ -21,8 +22,10 @@ namespace {
 const QString KonecNovehoSouboru = QStringLiteral("New.dat");
 }
 
-SouborovePrikazy::SouborovePrikazy(PracovniData& data, Dialogy& dialogy, QString slozkaProgramu)
-    : m_data(data), m_dialogy(dialogy), m_slozkaProgramu(std::move(slozkaProgramu)) {}
+SouborovePrikazy::SouborovePrikazy(PracovniData& data, Dialogy& dialogy, Hodiny& hodiny,
+                                   QString slozkaProgramu)
+    : m_data(data), m_dialogy(dialogy), m_hodiny(hodiny),
+      m_slozkaProgramu(std::move(slozkaProgramu)) {}
 
 QString SouborovePrikazy::titulek(const QString& cesta) {
     const QString c = cesta.trimmed();
@@ -54,6 +57,10 @@ bool SouborovePrikazy::OtevritSoubor() {
             .trimmed();
     if (cesta.isEmpty())
         return false;
+    return otevritCestu(cesta);
+}
+
+bool SouborovePrikazy::otevritCestu(const QString& cesta) {
     const OtevrenyZavod otevreny = otevritZavod(cesta, m_data.zavod(), m_data.nahoda());
     if (!otevreny.chyba.isEmpty()) {
         m_dialogy.upozorneni(otevreny.chyba);
@@ -78,11 +85,18 @@ bool SouborovePrikazy::UlozitSoubor() {
             return false;
         }
     }
+    // The save matters more than its backup: it happens either way.
+    const QString chybaZalohy = zalohovatPredPrepsanim(cesta, m_hodiny.ted());
     const QString chyba = ulozitZavod(m_data.zavod(), cesta);
     if (!chyba.isEmpty()) {
         m_dialogy.upozorneni(QStringLiteral("Soubor nelze uložit:\n\n%1\n\n%2").arg(cesta, chyba));
         return false;
     }
+    if (!chybaZalohy.isEmpty())
+        m_dialogy.upozorneni(
+            QStringLiteral("Soubor byl uložen, ale záložní kopii jeho předchozího obsahu nelze "
+                           "vytvořit:\n\n%1\n\n%2")
+                .arg(slozkaZaloh(cesta), chybaZalohy));
     return true;
 }
 

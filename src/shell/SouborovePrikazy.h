@@ -3,13 +3,14 @@
 #include <QString>
 
 class Dialogy;
+class Hodiny;
 class PracovniData;
 
 // The file commands of the main window: what they ask, write and read. The
 // window applies its enabling states around them.
 class SouborovePrikazy {
 public:
-    SouborovePrikazy(PracovniData& data, Dialogy& dialogy, QString slozkaProgramu);
+    SouborovePrikazy(PracovniData& data, Dialogy& dialogy, Hodiny& hodiny, QString slozkaProgramu);
 
     static const QString FiltrSouboruZavodu;
     static const QString OtazkaNaUlozeni;
@@ -29,9 +30,14 @@ public:
     // Asks for a race file and reads it; false when cancelled or refused, and
     // then the race in memory is as it was.
     bool OtevritSoubor();
+    // Reads the race file at `cesta` as Open does after the file was chosen
+    // (the path given at start).
+    bool otevritCestu(const QString& cesta);
 
     // Writes the race to its current path; false (after a message) when it
-    // could not be written.
+    // could not be written. The file it replaces is kept in `zalohy` first; when
+    // that cannot be done, the race is saved all the same and a message says why
+    // there is no backup.
     bool UlozitSoubor();
 
     // Asks for a path and writes there; false when cancelled or not written,
@@ -53,5 +59,6 @@ public:
 private:
     PracovniData& m_data;
     Dialogy& m_dialogy;
+    Hodiny& m_hodiny;
     QString m_slozkaProgramu;
 };

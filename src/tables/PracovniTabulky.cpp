@@ -251,17 +251,18 @@ void NaplnitTabulky(PracovniData& data) {
     ZobrazitVysledkyKomplet(data);
 }
 
-void ZobrazitVysledkyKomplet(PracovniData& data) {
-    const Zavod& z = data.zavod();
-    Mrizka& vsl = data.vysledkovaListina();
-    {
-        Mrizka::HromadnaZmena zmena(vsl);
-        vsl.nastavPocetRadku(z.PocetHlidek + 1);
-        for (int i = 1; i <= z.PocetHlidek; ++i) {
-            vsl.nastavText(i, Vsl::Poradi, QString::number(i));
-            vsl.nastavRadek(i, radekVysledkoveListiny(z.Hlidky[i]), Vsl::Umisteni);
-        }
+void naplnitKompletniVysledky(const Zavod& z, Mrizka& vsl) {
+    Mrizka::HromadnaZmena zmena(vsl);
+    vsl.nastavPocetRadku(z.PocetHlidek + 1);
+    for (int i = 1; i <= z.PocetHlidek; ++i) {
+        vsl.nastavText(i, Vsl::Poradi, QString::number(i));
+        vsl.nastavRadek(i, radekVysledkoveListiny(z.Hlidky[i]), Vsl::Umisteni);
     }
+}
+
+void ZobrazitVysledkyKomplet(PracovniData& data) {
+    Mrizka& vsl = data.vysledkovaListina();
+    naplnitKompletniVysledky(data.zavod(), vsl);
     vsl.nastavVyber(1, 1, 1, SloupcuVysledkoveListiny - 1);
 }
 
@@ -270,10 +271,10 @@ void UlozitTabulkyDoZaznamu(PracovniData& data) {
         data.nastavPohledVysledku(PohledVysledku::Komplet);
         ZobrazitVysledkyKomplet(data);
     }
-    Zavod& z = data.zavod();
-    const Mrizka& stl = data.startovniListina();
-    const Mrizka& vsl = data.vysledkovaListina();
+    zapsatTabulkyDoZaznamu(data.startovniListina(), data.vysledkovaListina(), data.zavod());
+}
 
+void zapsatTabulkyDoZaznamu(const Mrizka& stl, const Mrizka& vsl, Zavod& z) {
     z.PocetHlidek = static_cast<int16_t>(std::min(stl.pocetRadku() - 1, MaxHlidek));
     for (int i = 1; i <= z.PocetHlidek; ++i) {
         Hlidka& h = z.Hlidky[i];

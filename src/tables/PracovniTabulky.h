@@ -94,7 +94,12 @@ void NaplnitTabulky(PracovniData& data);
 
 // Rebuilds the results table from the records, in record order, and selects row 1.
 void ZobrazitVysledkyKomplet(PracovniData& data);
+// The rows of the complete view alone, into any grid of the results' columns.
+void naplnitKompletniVysledky(const Zavod& zavod, Mrizka& vysledky);
 
 // Tables to records: the start list's order and content, and each patrol's
 // results from the results row with the same ID.
 void UlozitTabulkyDoZaznamu(PracovniData& data);
+// The same into any race, from a start list and a results table that holds
+// every patrol (the complete view).
+void zapsatTabulkyDoZaznamu(const Mrizka& startovniListina, const Mrizka& vysledky, Zavod& zavod);

@@ -1,5 +1,6 @@
 #include "shell/SouborovePrikazy.h"
 
+#include "common/PevneHodiny.h"
 #include "common/PevnyNahodnyZdroj.h"
 #include "common/SkriptovaneDialogy.h"
 #include "common/TestovaciData.h"
@@ -35,7 +36,8 @@ TEST(OtevreniPoskozenehoSouboru, RepeatedIdsAreRedrawnAndTheUserIsTold) {
     PevnyNahodnyZdroj nahoda;
     PracovniData data(nahoda);
     SkriptovaneDialogy dialogy;
-    SouborovePrikazy prikazy(data, dialogy, slozka.path());
+    PevneHodiny hodiny{2026};
+    SouborovePrikazy prikazy(data, dialogy, hodiny, slozka.path());
     dialogy.vybratSoubor(soubor);
     ASSERT_TRUE(prikazy.OtevritSoubor());
 

@@ -1,6 +1,7 @@
 #include "shell/SouborovePrikazy.h"
 
 #include "common/DomovskaSlozka.h"
+#include "common/PevneHodiny.h"
 #include "common/PevnyNahodnyZdroj.h"
 #include "common/SkriptovaneDialogy.h"
 #include "common/TestovaciData.h"
@@ -97,7 +98,8 @@ protected:
     PevnyNahodnyZdroj nahoda{{0.25}};
     PracovniData data{nahoda};
     SkriptovaneDialogy dialogy;
-    SouborovePrikazy prikazy{data, dialogy, slozka.path()};
+    PevneHodiny hodiny{2026};
+    SouborovePrikazy prikazy{data, dialogy, hodiny, slozka.path()};
 };
 
 } // namespace
@@ -172,10 +174,10 @@ TEST_F(SouborovePrikazyTest, SavingANewRaceCreatesTheDataFolderAndWritesTheWhole
     EXPECT_EQ(nacteny.Hlidky[1].Prijmeni1, QStringLiteral("Horák"));
     EXPECT_EQ(nacteny.PocetHlidek, 1);
 
-    // Saving again overwrites the same file.
+    // Saving again overwrites the same file, keeping the one it replaces.
     data.startovniListina().nastavText(1, Stl::Prijmeni1, QStringLiteral("Kos"));
     ASSERT_TRUE(prikazy.UlozitSoubor());
-    EXPECT_EQ(soubory(), QStringList{"data/New.dat"});
+    EXPECT_EQ(soubory(), (QStringList{"data/New.dat", "data/zalohy/New-20260613-093000.dat"}));
     ASSERT_EQ(nacistZavod(cestaNoveho(), nacteny), QString());
     EXPECT_EQ(nacteny.Hlidky[1].Prijmeni1, QStringLiteral("Kos"));
 }
@@ -212,7 +214,7 @@ TEST_F(SouborovePrikazyTest, DataFolderThatCannotBeCreatedIsReported) {
     zapsat(programJakoSoubor, "x");
     // Nor below the home, where the documents folder takes over.
     DomovskaSlozka home(programJakoSoubor);
-    SouborovePrikazy jinde(data, dialogy, programJakoSoubor);
+    SouborovePrikazy jinde(data, dialogy, hodiny, programJakoSoubor);
     jinde.NovySoubor();
 
     EXPECT_FALSE(jinde.UlozitSoubor());

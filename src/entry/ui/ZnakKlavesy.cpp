@@ -18,6 +18,13 @@ std::optional<char32_t> znakKlavesy(const QKeyEvent* klavesa) {
     default:
         break;
     }
+    // A key held with Ctrl or Meta types nothing: it is the box's own command
+    // (undo, redo, select all) or a shortcut of the window. Ctrl with Alt is
+    // AltGr on some systems, which types characters.
+    const Qt::KeyboardModifiers modifikatory = klavesa->modifiers();
+    if ((modifikatory & (Qt::ControlModifier | Qt::MetaModifier)) &&
+        !(modifikatory & Qt::AltModifier))
+        return std::nullopt;
     const QList<uint> znaky = klavesa->text().toUcs4();
     if (znaky.isEmpty())
         return std::nullopt;

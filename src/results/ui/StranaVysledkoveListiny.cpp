@@ -203,6 +203,7 @@ void StranaVysledkoveListiny::potvrdit() {
     prohlizet();
     m_tabulka->setFocus();
     nacistRadek(true);
+    emit zavodZmenen(QStringLiteral("Zadat výsledek"));
 }
 
 void StranaVysledkoveListiny::prohlizet() {

@@ -43,6 +43,10 @@ public:
     // window "Výsledné časy".
     void nastavitZobrazeniSouhrnu(ZadaniVysledku::ZobrazeniSouhrnu zobrazeni);
 
+signals:
+    // A result was confirmed into the row and the record.
+    void zavodZmenen(const QString& krok);
+
 protected:
     bool eventFilter(QObject* objekt, QEvent* udalost) override;
 

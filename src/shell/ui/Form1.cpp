@@ -28,9 +28,9 @@ constexpr QSize VychoziVelikost(1200, 680);
 } // namespace
 
 Form1::Form1(PracovniData& data, Dialogy& dialogy, Hodiny& hodiny, const QString& slozkaProgramu,
-             QWidget* rodic)
+             const QString& slozkaObnovy, QWidget* rodic)
     : QMainWindow(rodic), m_data(data), m_dialogy(dialogy), m_hodiny(hodiny),
-      m_prikazy(data, dialogy, slozkaProgramu) {
+      m_prikazy(data, dialogy, hodiny, slozkaProgramu), m_obnova(slozkaObnovy) {
     setObjectName(QStringLiteral("Form1"));
     setMinimumSize(NejmensiVelikost);
     resize(VychoziVelikost);
@@ -135,12 +135,14 @@ void Form1::StavBezSouboru() {
     m_stranaStartovni->stavBezSouboru();
     m_stranaVysledkova->stavBezSouboru();
     aktualizovatPocetHlidek();
+    aktualizovatZpetZnovu();
 }
 
 void Form1::PovolitOvladani() {
     m_zalozky->setVisible(true);
     nastavitPovoleni(Povoleni::SeZavodem, true);
     aktualizovatPocetHlidek();
+    aktualizovatZpetZnovu();
 }
 
 void Form1::poNaplneniTabulek() {
@@ -149,6 +151,7 @@ void Form1::poNaplneniTabulek() {
     NastavitTitulek();
     PovolitOvladani();
     nastavitPovoleni(Povoleni::JedenZavod, false);
+    zacitHistorii();
 }
 
 void Form1::prepnoutZalozku(int zalozka) {

@@ -2,9 +2,11 @@
 
 #include "io/PrikazyExportu.h"
 #include "io/PrikazyImportu.h"
+#include "shell/ObnovaZavodu.h"
 #include "shell/SouborovePrikazy.h"
 #include "shell/ui/MenuHlavnihoOkna.h"
 #include "startlist/ui/StranaStartovniListiny.h"
+#include "tables/HistorieZmen.h"
 #include "tables/Mrizka.h"
 
 #include <QMainWindow>
@@ -32,8 +34,14 @@ class Form1 final : public QMainWindow {
     Q_DISABLE_COPY_MOVE(Form1)
 
 public:
+    // `slozkaObnovy` holds the recovery files; empty: none are written.
     Form1(PracovniData& data, Dialogy& dialogy, Hodiny& hodiny, const QString& slozkaProgramu,
-          QWidget* rodic = nullptr);
+          const QString& slozkaObnovy = QString(), QWidget* rodic = nullptr);
+
+    // The program has started: a race left unsaved by a run that did not end
+    // normally is offered back, then the race file given on the command line
+    // (empty: none) is opened as Open would open it.
+    void poSpusteni(const QString& soubor);
 
     PracovniData& data() { return m_data; }
     Dialogy& dialogy() { return m_dialogy; }
@@ -48,6 +56,10 @@ public:
     void UlozitSouborJako();
     void ZavritSoubor();
     void UkoncitProgram();
+
+    // Undo and redo of the last command that changed the race.
+    void zpet();
+    void znovu();
 
     void NastavitTitulek();
     void ZakazatOvladani();
@@ -80,7 +92,22 @@ private:
     // Opens a window modally, owned by this one.
     template <typename Okno, typename... Argumenty> int otevrit(Argumenty&... argumenty);
 
+    // Undo, redo and the recovery file (Form1Obnova.cpp).
+    // A command has ended: when it changed the race, it becomes an undo step
+    // and the recovery file is written.
+    void zaznamenatZmenu(const QString& krok);
+    void zacitHistorii();
+    void aktualizovatZpetZnovu();
+    void obnovitKrok(const QByteArray& stav);
+    void zapsatObnovu();
+    // The race ends normally: no recovery file, no history.
+    void ukoncitZavod();
+    void nabidnoutObnovu();
+    void prevzitObnovu(const ZaznamObnovy& zaznam);
+    void odlozitObnovu(const ObnovaZavodu::Opusteny& opusteny);
+
     // File commands (Form1Soubory.cpp).
+    void otevritZavod(const std::function<bool()>& otevrit);
     // The closing question and the save it may ask for.
     bool smiSkoncit(bool sMoznostiStorno);
     void importovat(FormatImportu format);
@@ -144,6 +171,12 @@ private:
     // The guide; F1 in a window with a chapter opens it there.
     Napoveda* m_napoveda = nullptr;
     bool m_ukoncovani = false;
+
+    HistorieZmen m_historie;
+    ObnovaZavodu m_obnova;
+    // The race was opened from or saved to its file (not a new or imported race).
+    bool m_zavodMaSoubor = false;
+    bool m_chybaObnovyOhlasena = false;
 };
 
 template <typename Okno, typename... Argumenty> int Form1::otevrit(Argumenty&... argumenty) {

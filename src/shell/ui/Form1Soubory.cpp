@@ -7,6 +7,7 @@
 #include "tables/PracovniData.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QTabWidget>
 
 void Form1::NovySoubor() {
@@ -15,30 +16,57 @@ void Form1::NovySoubor() {
         m_zalozky->setCurrentIndex(0);
         m_prikazy.NovySoubor();
     }
+    m_zavodMaSoubor = false;
     poNaplneniTabulek();
 }
 
 // The busy cursor covers whole commands; their dialogs show the usual cursor.
-void Form1::OtevritSoubor() {
+void Form1::otevritZavod(const std::function<bool()>& otevrit) {
     m_zalozky->setCurrentIndex(0);
     PresypaciHodiny hodiny;
-    if (!m_prikazy.OtevritSoubor())
+    if (!otevrit())
         return;
+    m_zavodMaSoubor = true;
     poNaplneniTabulek();
 }
 
+void Form1::OtevritSoubor() {
+    otevritZavod([this] { return m_prikazy.OtevritSoubor(); });
+}
+
+void Form1::poSpusteni(const QString& soubor) {
+    nabidnoutObnovu();
+    const QString cesta = soubor.trimmed();
+    // One race at a time: a race taken back from the recovery file stays.
+    if (cesta.isEmpty() || jeZavodOtevren())
+        return;
+    otevritZavod(
+        [this, &cesta] { return m_prikazy.otevritCestu(QFileInfo(cesta).absoluteFilePath()); });
+}
+
+// A save leaves nothing unsaved: the recovery file goes.
 void Form1::UlozitSoubor() {
+    bool ulozeno = false;
     {
         PresypaciHodiny hodiny;
-        m_prikazy.UlozitSoubor();
+        ulozeno = m_prikazy.UlozitSoubor();
+    }
+    if (ulozeno) {
+        m_zavodMaSoubor = true;
+        m_obnova.odstranit();
     }
     NastavitTitulek();
 }
 
 void Form1::UlozitSouborJako() {
+    bool ulozeno = false;
     {
         PresypaciHodiny hodiny;
-        m_prikazy.UlozitSouborJako();
+        ulozeno = m_prikazy.UlozitSouborJako();
+    }
+    if (ulozeno) {
+        m_zavodMaSoubor = true;
+        m_obnova.odstranit();
     }
     NastavitTitulek();
 }
@@ -49,8 +77,10 @@ void Form1::ZavritSoubor() {
         PresypaciHodiny hodiny;
         zavreno = m_prikazy.ZavritSoubor();
     }
-    if (zavreno)
+    if (zavreno) {
+        ukoncitZavod();
         StavBezSouboru();
+    }
     NastavitTitulek();
 }
 
@@ -74,6 +104,7 @@ void Form1::closeEvent(QCloseEvent* udalost) {
         return;
     }
     m_ukoncovani = false;
+    ukoncitZavod();
     udalost->accept();
 }
 
@@ -88,8 +119,12 @@ void Form1::importovat(FormatImportu format) {
         PresypaciHodiny hodiny;
         prijat = importovatSoubor(format, soubor, m_data, m_dialogy, m_prikazy.cestaNovehoZavodu());
     }
-    if (prijat)
-        poNaplneniTabulek();
+    if (!prijat)
+        return;
+    // An imported race has never been saved; it is kept as a change is.
+    m_zavodMaSoubor = false;
+    poNaplneniTabulek();
+    zapsatObnovu();
 }
 
 // The exports rank the records; the results view is refreshed so that it

@@ -8,7 +8,6 @@
 #include "dialogs/ui/Napoveda.h"
 #include "dialogs/ui/PresypaciHodiny.h"
 #include "dialogs/ui/frmOProgramu.h"
-#include "model/SlozkaDat.h"
 #include "print/ui/SystemovaTiskarna.h"
 #include "print/ui/frmTiskOstatni.h"
 #include "print/ui/frmTiskPredprezentacniListina.h"
@@ -40,6 +39,15 @@
 
 void Form1::propojitStranky() {
     connect(m_stranaStartovni, &StranaStartovniListiny::najitPozadovano, this, &Form1::najitHlidku);
+    connect(m_stranaStartovni, &StranaStartovniListiny::zavodZmenen, this, &Form1::zaznamenatZmenu);
+    connect(m_stranaVysledkova, &StranaVysledkoveListiny::zavodZmenen, this,
+            &Form1::zaznamenatZmenu);
+    // While an entry row or frame is being typed in, its table is disabled and
+    // undo waits: a typed entry is no step.
+    connect(&m_data.startovniListina(), &Mrizka::povolenoZmeneno, this,
+            &Form1::aktualizovatZpetZnovu);
+    connect(&m_data.vysledkovaListina(), &Mrizka::povolenoZmeneno, this,
+            &Form1::aktualizovatZpetZnovu);
     m_napoveda = new Napoveda(this);
     m_napoveda->zachytavatF1();
 }
@@ -203,10 +211,14 @@ void Form1::tiskZobrazeneListiny() {
 
 void Form1::setriditZobrazenouListinu() {
     if (m_zalozky->currentIndex() == 0) {
-        PresypaciHodiny hodiny;
-        SeraditPodleCasuStartu(m_data.startovniListina());
+        {
+            PresypaciHodiny hodiny;
+            SeraditPodleCasuStartu(m_data.startovniListina());
+        }
+        zaznamenatZmenu(QStringLiteral("Seřadit podle startovního času"));
     } else {
         setriditVysledky();
+        zaznamenatZmenu(QStringLiteral("Setřídit"));
     }
 }
 
@@ -215,6 +227,6 @@ void Form1::prirucka() {
 }
 
 void Form1::oProgramu() {
-    frmOProgramu okno(slozkaDat(m_prikazy.slozkaProgramu()), this);
+    frmOProgramu okno(m_prikazy.slozkaDat(), this);
     okno.exec();
 }

@@ -34,4 +34,8 @@ struct PolozkaMenu {
     QList<QKeySequence> klavesy;
     bool zaskrtavaci = false;
     QStyle::StandardPixmap ikona = QStyle::SP_CustomBase;
+    // Non-empty for a command that may change the race: the name of its undo
+    // step. The window records the step (and writes the recovery file) when the
+    // command has changed the race.
+    QString krok;
 };

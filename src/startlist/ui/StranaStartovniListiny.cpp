@@ -430,6 +430,7 @@ void StranaStartovniListiny::pridat() {
     ObsahZadani o = precistObsah();
     if (!m_zadani.pridat(o))
         return;
+    m_krokPotvrzeni = QStringLiteral("Přidat hlídku");
     zobrazitTexty(o);
     nastavitRezim();
     m_prijmeni1->setFocus();
@@ -437,6 +438,7 @@ void StranaStartovniListiny::pridat() {
 
 void StranaStartovniListiny::upravit() {
     m_zadani.upravit();
+    m_krokPotvrzeni = QStringLiteral("Upravit hlídku");
     nastavitRezim();
     m_prijmeni1->setFocus();
 }
@@ -454,6 +456,8 @@ void StranaStartovniListiny::potvrdit() {
     }
     nastavitRezim();
     m_tabulka->setFocus();
+    // The patrol is one step; a next one added at once is the next.
+    emit zavodZmenen(m_krokPotvrzeni);
     if (m_pridavatNeustale->isChecked())
         pridat();
 }
@@ -461,6 +465,7 @@ void StranaStartovniListiny::potvrdit() {
 void StranaStartovniListiny::smazat() {
     m_zadani.smazat();
     vybranRadek();
+    emit zavodZmenen(QStringLiteral("Smazat hlídku"));
 }
 
 void StranaStartovniListiny::prepnoutJednotlivce(bool zaskrtnuto) {

@@ -44,6 +44,9 @@ public:
 signals:
     // "Najít" was pressed: the find window is to open.
     void najitPozadovano();
+    // A command of the page changed the start list: a patrol confirmed or
+    // deleted. `krok` names it for undo.
+    void zavodZmenen(const QString& krok);
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* udalost) override;
@@ -75,6 +78,8 @@ private:
     PracovniData& m_data;
     Dialogy& m_dialogy;
     ZadaniHlidky m_zadani;
+    // What OK completes: adding a patrol or editing one.
+    QString m_krokPotvrzeni;
     TabulkaMrizky* m_tabulka;
 
     QLineEdit* m_startovniCislo = nullptr;

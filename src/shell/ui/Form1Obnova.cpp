@@ -1,0 +1,182 @@
+// Undo and redo of the commands that change the race, and the recovery file
+// that keeps the race across a crash or a power cut.
+//
+// Both work on whole-race states: the bytes a save would write at that moment
+// (tables copied into a copy of the records). One state serves the undo step,
+// the recovery file and the test that a command changed anything, and putting
+// it back cannot miss a field.
+#include "shell/ui/Form1.h"
+
+#include "dialogs/Dialogy.h"
+#include "dialogs/ui/PresypaciHodiny.h"
+#include "model/Hodiny.h"
+#include "model/ZalohySouboru.h"
+#include "results/ui/RamecPohleduVysledku.h"
+#include "results/ui/StranaVysledkoveListiny.h"
+#include "startlist/ui/StranaStartovniListiny.h"
+#include "tables/PracovniData.h"
+#include "tables/StavZavodu.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
+#include <QTabWidget>
+
+namespace {
+
+const QString Upozorneni = QStringLiteral("Upozornění");
+
+QString otazkaObnovy(const QString& cesta) {
+    if (cesta.isEmpty())
+        return QStringLiteral("Program nebyl řádně ukončen. Obnovit neuložený závod?");
+    return QStringLiteral("Program nebyl řádně ukončen. Obnovit neuložené změny závodu ") + cesta +
+           QLatin1Char('?');
+}
+
+} // namespace
+
+void Form1::zacitHistorii() {
+    m_historie.zacit(stavZavodu(m_data));
+    aktualizovatZpetZnovu();
+}
+
+void Form1::zaznamenatZmenu(const QString& krok) {
+    if (!jeZavodOtevren())
+        return;
+    if (m_historie.zaznamenat(krok, stavZavodu(m_data)))
+        zapsatObnovu();
+    aktualizovatZpetZnovu();
+}
+
+void Form1::aktualizovatZpetZnovu() {
+    QAction* zpet = akce(QStringLiteral("mnuUpravyZpet"));
+    QAction* znovu = akce(QStringLiteral("mnuUpravyZnovu"));
+    const bool lze = jeZavodOtevren() && m_data.startovniListina().povoleno() &&
+                     m_data.vysledkovaListina().povoleno();
+    zpet->setEnabled(lze && m_historie.lzeVratit());
+    znovu->setEnabled(lze && m_historie.lzeZopakovat());
+    zpet->setText(m_historie.lzeVratit() ? QStringLiteral("Zpět: ") + m_historie.nazevVraceni()
+                                         : QStringLiteral("Zpět"));
+    znovu->setText(m_historie.lzeZopakovat()
+                       ? QStringLiteral("Znovu: ") + m_historie.nazevZopakovani()
+                       : QStringLiteral("Znovu"));
+}
+
+void Form1::zpet() {
+    if (akce(QStringLiteral("mnuUpravyZpet"))->isEnabled())
+        obnovitKrok(m_historie.vratit());
+}
+
+void Form1::znovu() {
+    if (akce(QStringLiteral("mnuUpravyZnovu"))->isEnabled())
+        obnovitKrok(m_historie.zopakovat());
+}
+
+// The shown tab and the chosen results view stay; both tables, the lists and
+// the entry rows follow the records.
+void Form1::obnovitKrok(const QByteArray& stav) {
+    {
+        PresypaciHodiny hodiny;
+        obnovitStavZavodu(m_data, stav);
+        m_stranaStartovni->obnovitSeznamy(VyberPoObnoveni::Ponechat, VyberPoObnoveni::Ponechat);
+        m_stranaVysledkova->obnovitPoNastaveni();
+        // A category or club that has no patrol any more shows every patrol.
+        RamecPohleduVysledku* pohled = m_stranaVysledkova->ramecPohledu();
+        if (m_zalozky->currentIndex() == 1 && pohled->zvolenyPohled() != PohledVysledku::Komplet &&
+            m_data.pohledVysledku() == PohledVysledku::Komplet)
+            pohled->vybratKomplet();
+    }
+    zapsatObnovu();
+    aktualizovatZpetZnovu();
+}
+
+void Form1::zapsatObnovu() {
+    const QString cesta =
+        m_zavodMaSoubor ? m_data.zavod().CestaAktualnihoSouboru.trimmed() : QString();
+    const QString chyba = m_obnova.zapsat({m_historie.aktualni(), cesta});
+    // Said once a run: the race itself is as it was, only its safety net is gone.
+    if (!chyba.isEmpty() && !m_chybaObnovyOhlasena) {
+        m_chybaObnovyOhlasena = true;
+        m_dialogy.upozorneni(
+            QStringLiteral("Soubor pro obnovu závodu po pádu programu nelze zapsat:\n\n%1\n\n%2")
+                .arg(m_obnova.slozka(), chyba));
+    }
+}
+
+void Form1::ukoncitZavod() {
+    m_obnova.odstranit();
+    m_historie.vymazat();
+    aktualizovatZpetZnovu();
+}
+
+void Form1::nabidnoutObnovu() {
+    for (const ObnovaZavodu::Opusteny& opusteny : m_obnova.najitOpustene()) {
+        if (!opusteny.zaznam) {
+            odlozitObnovu(opusteny);
+            continue;
+        }
+        // One race at a time: further files wait for the next start.
+        if (jeZavodOtevren())
+            break;
+        const auto odpoved = m_dialogy.zprava(otazkaObnovy(opusteny.zaznam->cesta), Upozorneni,
+                                              Dialogy::Ikona::Otazka, Dialogy::Tlacitka::AnoNe);
+        if (odpoved != Dialogy::Odpoved::Ano) {
+            odlozitObnovu(opusteny);
+            continue;
+        }
+        prevzitObnovu(*opusteny.zaznam);
+        // This run's own file holds the race now.
+        if (!m_obnova.soubor().isEmpty() && QFile::exists(m_obnova.soubor()))
+            QFile::remove(opusteny.soubor);
+    }
+}
+
+// Opened as Open opens a race, its changes unsaved: the start list as it stood.
+void Form1::prevzitObnovu(const ZaznamObnovy& zaznam) {
+    {
+        PresypaciHodiny hodiny;
+        m_zalozky->setCurrentIndex(0);
+        obnovitStavZavodu(m_data, zaznam.zavod);
+        m_data.zavod().CestaAktualnihoSouboru =
+            zaznam.cesta.isEmpty() ? m_prikazy.cestaNovehoZavodu() : zaznam.cesta;
+        m_zavodMaSoubor = !zaznam.cesta.isEmpty();
+    }
+    poNaplneniTabulek();
+    zapsatObnovu();
+}
+
+// Kept where the user finds it: beside the race's backups, or among the
+// recovery files for a race never saved or a damaged file.
+void Form1::odlozitObnovu(const ObnovaZavodu::Opusteny& opusteny) {
+    const QDateTime ted = m_hodiny.ted();
+    const QString cesta = opusteny.zaznam ? opusteny.zaznam->cesta : QString();
+    QString cil;
+    if (!opusteny.zaznam)
+        cil = volnyNazev(m_obnova.slozka(), nazevOdlozeneObnovy(QStringLiteral("poskozeny"), ted));
+    else if (cesta.isEmpty())
+        cil = volnyNazev(m_obnova.slozka(), nazevOdlozeneObnovy(QStringLiteral("neulozeny"), ted));
+    else
+        cil = volnyNazev(slozkaZaloh(cesta),
+                         nazevOdlozeneObnovy(QFileInfo(cesta).completeBaseName(), ted));
+    QString chyba = ObnovaZavodu::odlozit(opusteny, cil);
+    if (!chyba.isEmpty() && opusteny.zaznam && !cesta.isEmpty()) {
+        // The race's folder may be gone or read-only; the recovery folder is not.
+        cil = volnyNazev(m_obnova.slozka(),
+                         nazevOdlozeneObnovy(QFileInfo(cesta).completeBaseName(), ted));
+        chyba = ObnovaZavodu::odlozit(opusteny, cil);
+    }
+    if (!chyba.isEmpty()) {
+        m_dialogy.upozorneni(
+            QStringLiteral(
+                "Soubor pro obnovu závodu nelze uschovat, zůstává na svém místě:\n\n%1\n\n%2")
+                .arg(opusteny.soubor, chyba));
+        return;
+    }
+    if (!opusteny.zaznam)
+        m_dialogy.upozorneni(QStringLiteral("Soubor pro obnovu závodu je poškozený a nebyl "
+                                            "otevřen. Byl uschován jako:\n\n") +
+                             cil);
+    else
+        m_dialogy.upozorneni(
+            QStringLiteral("Neuložené změny závodu byly uschovány do souboru:\n\n") + cil);
+}

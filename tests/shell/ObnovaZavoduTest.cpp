@@ -1,0 +1,121 @@
+#include "shell/ObnovaZavodu.h"
+
+#include "model/SouborZavodu.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+QByteArray zavod(char znak) {
+    return QByteArray(VelikostSouboruZavodu, znak);
+}
+
+TEST(ZaznamObnovy, ReadsBackWhatWasWritten) {
+    for (const QString& cesta : {QString(), QStringLiteral("/závody/podzim.dat")}) {
+        const auto zaznam = zaznamObnovyZBajtu(zaznamObnovyNaBajty({zavod('x'), cesta}));
+        ASSERT_TRUE(zaznam.has_value());
+        EXPECT_EQ(zaznam->zavod, zavod('x'));
+        EXPECT_EQ(zaznam->cesta, cesta);
+    }
+}
+
+TEST(ZaznamObnovy, AnythingOfAnotherSizeIsNoRecord) {
+    const QByteArray dobry = zaznamObnovyNaBajty({zavod('x'), QStringLiteral("/a.dat")});
+    QByteArray spatneUtf8 = zaznamObnovyNaBajty({zavod('x'), QStringLiteral("ab")});
+    spatneUtf8[spatneUtf8.size() - 1] = '\xff';
+    const QByteArray pripady[] = {
+        {},
+        zavod('x'),
+        dobry.first(dobry.size() - 1),
+        dobry + 'x',
+        dobry.first(VelikostSouboruZavodu - 10),
+        spatneUtf8,
+    };
+    for (const QByteArray& bajty : pripady)
+        EXPECT_FALSE(zaznamObnovyZBajtu(bajty).has_value()) << bajty.size();
+}
+
+class ObnovaZavoduTest : public ::testing::Test {
+protected:
+    QString slozkaObnovy() const { return QDir(slozka.path()).filePath(QStringLiteral("obnova")); }
+    QStringList soubory() const {
+        return QDir(slozkaObnovy()).entryList({QStringLiteral("*.dat")}, QDir::Files, QDir::Name);
+    }
+
+    QTemporaryDir slozka;
+};
+
+TEST_F(ObnovaZavoduTest, EachRunningCopyWritesItsOwnFileAndOffersNoneOfTheOthers) {
+    auto prvni = std::make_unique<ObnovaZavodu>(slozkaObnovy());
+    ObnovaZavodu druha(slozkaObnovy());
+    EXPECT_EQ(prvni->zapsat({zavod('1'), QStringLiteral("/a.dat")}), QString());
+    EXPECT_EQ(druha.zapsat({zavod('2'), QString()}), QString());
+    EXPECT_EQ(soubory(),
+              (QStringList{QStringLiteral("obnova1.dat"), QStringLiteral("obnova2.dat")}));
+
+    ObnovaZavodu treti(slozkaObnovy());
+    EXPECT_TRUE(treti.najitOpustene().isEmpty());
+    EXPECT_TRUE(druha.najitOpustene().isEmpty());
+
+    // The first copy goes away without a normal end: its file stays unlocked.
+    prvni.reset();
+    const auto opustene = treti.najitOpustene();
+    ASSERT_EQ(opustene.size(), 1);
+    EXPECT_TRUE(opustene[0].soubor.endsWith(QStringLiteral("obnova1.dat")));
+    ASSERT_TRUE(opustene[0].zaznam.has_value());
+    EXPECT_EQ(opustene[0].zaznam->zavod, zavod('1'));
+    EXPECT_EQ(opustene[0].zaznam->cesta, QStringLiteral("/a.dat"));
+    // Offered to one copy at a time.
+    ObnovaZavodu ctvrta(slozkaObnovy());
+    EXPECT_TRUE(ctvrta.najitOpustene().isEmpty());
+}
+
+TEST_F(ObnovaZavoduTest, ANormalEndRemovesTheFileAndTheNextWriteBringsItBack) {
+    ObnovaZavodu obnova(slozkaObnovy());
+    ASSERT_EQ(obnova.zapsat({zavod('1'), QString()}), QString());
+    obnova.odstranit();
+    EXPECT_TRUE(soubory().isEmpty());
+    ASSERT_EQ(obnova.zapsat({zavod('2'), QString()}), QString());
+    EXPECT_EQ(soubory(), QStringList{QStringLiteral("obnova1.dat")});
+}
+
+TEST_F(ObnovaZavoduTest, AFileLockedByAnotherProgramIsLeftAlone) {
+    ASSERT_TRUE(QDir().mkpath(slozkaObnovy()));
+    QFile soubor(QDir(slozkaObnovy()).filePath(QStringLiteral("obnova1.dat")));
+    ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+    soubor.write(zaznamObnovyNaBajty({zavod('j'), QString()}));
+    soubor.close();
+    QLockFile jinaKopie(QDir(slozkaObnovy()).filePath(QStringLiteral("obnova1.lock")));
+    ASSERT_TRUE(jinaKopie.tryLock(0));
+
+    ObnovaZavodu obnova(slozkaObnovy());
+    EXPECT_TRUE(obnova.najitOpustene().isEmpty());
+    ASSERT_EQ(obnova.zapsat({zavod('m'), QString()}), QString());
+    EXPECT_TRUE(obnova.soubor().endsWith(QStringLiteral("obnova2.dat")));
+    EXPECT_TRUE(soubor.exists());
+}
+
+TEST_F(ObnovaZavoduTest, KeptAsideTheRaceBecomesAnOrdinaryRaceFile) {
+    {
+        ObnovaZavodu pred(slozkaObnovy());
+        ASSERT_EQ(pred.zapsat({zavod('z'), QStringLiteral("/a.dat")}), QString());
+    }
+    ObnovaZavodu obnova(slozkaObnovy());
+    const auto opustene = obnova.najitOpustene();
+    ASSERT_EQ(opustene.size(), 1);
+    const QString cil = QDir(slozka.path()).filePath(QStringLiteral("zalohy/a-obnova.dat"));
+
+    EXPECT_EQ(ObnovaZavodu::odlozit(opustene[0], cil), QString());
+
+    QFile kopie(cil);
+    ASSERT_TRUE(kopie.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kopie.readAll(), zavod('z'));
+    EXPECT_FALSE(QFile::exists(opustene[0].soubor));
+}
+
+} // namespace
