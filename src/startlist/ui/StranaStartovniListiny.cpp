@@ -1,7 +1,7 @@
 // The start-list tab: the table, the entry row and its buttons. It is longer than
-// the program's other files because the entry row's three modes (browsing,
-// adding, editing) switch every box and button together, and kept in one file
-// the mode rules read as one.
+// the program's other files because the entry row's two modes (browsing, and
+// editing a new or an existing patrol) switch every box and button together;
+// kept in one file, the rules of both modes read as one.
 #include "startlist/ui/StranaStartovniListiny.h"
 
 #include "dialogs/Dialogy.h"
