@@ -15,7 +15,7 @@
 // points wide (a 10-point "ABC" is 60 units), whatever the face and style. That
 // is close to an average Latin letter of the printed faces (about 0.57 of the
 // em) and never depends on the machine.
-class ZaznamTisku final : public TiskoveZarizeni {
+class ZaznamTisku : public TiskoveZarizeni {
 public:
     // Width of a text in units on a page of that orientation and scale width.
     using Mereni = std::function<int(const Pismo& pismo, const QString& text, Orientace orientace,

@@ -227,7 +227,7 @@ TEST_F(SouborovePrikazyTest, DataFolderThatCannotBeCreatedIsReported) {
 TEST_F(SouborovePrikazyTest, InstalledProgramKeepsItsRacesInTheDocumentsFolder) {
     // Nobody may create files in /proc, root included: an installed program.
     DomovskaSlozka home(slozka.path());
-    SouborovePrikazy instalovany(data, dialogy, QStringLiteral("/proc"));
+    SouborovePrikazy instalovany(data, dialogy, hodiny, QStringLiteral("/proc"));
     const QString trasomat = cesta(QStringLiteral("Documents/Trasomat"));
 
     instalovany.NovySoubor();

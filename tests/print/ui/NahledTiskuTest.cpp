@@ -41,6 +41,13 @@ int sirkaPodlePravidla(const Pismo& pismo, const QString& text, TiskoveZarizeni:
 }
 
 // "Tisk" is recorded; "Náhled" goes to the program's own preview.
+// Records as a printer's queue takes documents: each one a job, so that a long
+// batch waits for the printer.
+class ZaznamFrontyTiskarny final : public ZaznamTisku {
+public:
+    bool posilaUlohyTiskarne() const override { return true; }
+};
+
 class TiskarnaSNahledem final : public Tiskarna {
 public:
     TiskarnaSNahledem(Dialogy& dialogy, const QString& slozkaDat)
@@ -50,7 +57,7 @@ public:
     void dokoncitTisk() override { ++dokonceno; }
     Tiskarna* nahled() override { return &nahledTisku; }
 
-    ZaznamTisku zaznam;
+    ZaznamFrontyTiskarny zaznam;
     int dokonceno = 0;
     NahledTisku nahledTisku;
 };
