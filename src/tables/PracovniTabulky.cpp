@@ -234,7 +234,9 @@ void napsatZahlaviKontrol(PracovniData& data) {
                                             data.zavod().Discipliny[k].ZkratkaKontroly.trimmed());
 }
 
-void NaplnitTabulky(PracovniData& data) {
+namespace {
+
+void naplnitTabulky(PracovniData& data, bool seraditPodleCasuStartu) {
     const Zavod& z = data.zavod();
     Mrizka& stl = data.startovniListina();
     {
@@ -244,11 +246,22 @@ void NaplnitTabulky(PracovniData& data) {
             stl.nastavText(i, Stl::Poradi, QString::number(i));
             stl.nastavRadek(i, radekStartovniListiny(z.Hlidky[i]), Stl::StartovniCislo);
         }
-        SeraditPodleCasuStartu(stl);
+        if (seraditPodleCasuStartu)
+            SeraditPodleCasuStartu(stl);
     }
     napsatZahlaviKontrol(data);
     data.nastavPohledVysledku(PohledVysledku::Komplet);
     ZobrazitVysledkyKomplet(data);
+}
+
+} // namespace
+
+void NaplnitTabulky(PracovniData& data) {
+    naplnitTabulky(data, true);
+}
+
+void naplnitTabulkyVPoradiZaznamu(PracovniData& data) {
+    naplnitTabulky(data, false);
 }
 
 void naplnitKompletniVysledky(const Zavod& z, Mrizka& vsl) {

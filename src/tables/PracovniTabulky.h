@@ -92,6 +92,10 @@ void napsatZahlaviKontrol(PracovniData& data);
 // and the complete results view.
 void NaplnitTabulky(PracovniData& data);
 
+// The same without the sort by start time: the start list keeps the order of
+// the records, as a restored state of the race needs.
+void naplnitTabulkyVPoradiZaznamu(PracovniData& data);
+
 // Rebuilds the results table from the records, in record order, and selects row 1.
 void ZobrazitVysledkyKomplet(PracovniData& data);
 // The rows of the complete view alone, into any grid of the results' columns.

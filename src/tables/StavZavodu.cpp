@@ -20,18 +20,6 @@ QByteArray stavZavodu(const PracovniData& data) {
 }
 
 void obnovitStavZavodu(PracovniData& data, const QByteArray& stav) {
-    Zavod& z = data.zavod();
-    zavodZBajtu(stav, z);
-    Mrizka& stl = data.startovniListina();
-    {
-        Mrizka::HromadnaZmena zmena(stl);
-        stl.nastavPocetRadku(z.PocetHlidek + 1);
-        for (int i = 1; i <= z.PocetHlidek; ++i) {
-            stl.nastavText(i, Stl::Poradi, QString::number(i));
-            stl.nastavRadek(i, radekStartovniListiny(z.Hlidky[i]), Stl::StartovniCislo);
-        }
-    }
-    napsatZahlaviKontrol(data);
-    data.nastavPohledVysledku(PohledVysledku::Komplet);
-    ZobrazitVysledkyKomplet(data);
+    zavodZBajtu(stav, data.zavod());
+    naplnitTabulkyVPoradiZaznamu(data);
 }
