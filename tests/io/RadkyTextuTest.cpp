@@ -1,7 +1,7 @@
 #include "io/RadkyTextu.h"
 
-#include "io/RegistraceTestovaci.h"
 #include "common/VypisQString.h"
+#include "io/RegistraceTestovaci.h"
 
 #include <gtest/gtest.h>
 
