@@ -3,6 +3,7 @@
 #include "model/AtomickyZapis.h"
 #include "model/DuvodChyby.h"
 #include "model/SouborZavodu.h"
+#include "model/ZalohySouboru.h"
 
 #include <QDir>
 #include <QFile>
@@ -134,6 +135,24 @@ QString ObnovaZavodu::odlozit(const Opusteny& opusteny, const QString& cil) {
     if (!QFile::rename(opusteny.soubor, cil))
         return duvodChybySouboru(zjistitStavCesty(cil), PraceSeSouborem::Zapis, 0);
     return {};
+}
+
+QString ObnovaZavodu::uschovat(const Opusteny& opusteny, const QDateTime& ted, QString& cil) const {
+    const QString cesta = opusteny.zaznam ? opusteny.zaznam->cesta : QString();
+    if (!opusteny.zaznam)
+        cil = volnyNazev(m_slozka, nazevOdlozeneObnovy(QStringLiteral("poskozeny"), ted));
+    else if (cesta.isEmpty())
+        cil = volnyNazev(m_slozka, nazevOdlozeneObnovy(QStringLiteral("neulozeny"), ted));
+    else
+        cil = volnyNazev(slozkaZaloh(cesta),
+                         nazevOdlozeneObnovy(QFileInfo(cesta).completeBaseName(), ted));
+    QString chyba = odlozit(opusteny, cil);
+    if (!chyba.isEmpty() && opusteny.zaznam && !cesta.isEmpty()) {
+        // The race's folder may be gone or read-only; the recovery folder is not.
+        cil = volnyNazev(m_slozka, nazevOdlozeneObnovy(QFileInfo(cesta).completeBaseName(), ted));
+        chyba = odlozit(opusteny, cil);
+    }
+    return chyba;
 }
 
 QString nazevOdlozeneObnovy(const QString& jmenoZavodu, const QDateTime& cas) {

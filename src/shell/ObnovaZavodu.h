@@ -60,6 +60,12 @@ public:
     // reason in Czech, and then the left file stays where it was.
     static QString odlozit(const Opusteny& opusteny, const QString& cil);
 
+    // Keeps a left file where the user finds it: beside the race's backups, or
+    // among the recovery files for a race never saved, a damaged file, or a
+    // race whose folder cannot take it. `cil` gets the path it was kept as;
+    // the result is as odlozit's.
+    QString uschovat(const Opusteny& opusteny, const QDateTime& ted, QString& cil) const;
+
 private:
     QString zabratMisto();
 

@@ -1,5 +1,6 @@
 #include "shell/ObnovaZavodu.h"
 
+#include "common/VypisQString.h"
 #include "model/SouborZavodu.h"
 
 #include <QDir>
@@ -116,6 +117,44 @@ TEST_F(ObnovaZavoduTest, KeptAsideTheRaceBecomesAnOrdinaryRaceFile) {
     ASSERT_TRUE(kopie.open(QIODevice::ReadOnly));
     EXPECT_EQ(kopie.readAll(), zavod('z'));
     EXPECT_FALSE(QFile::exists(opustene[0].soubor));
+}
+
+// A race whose folder cannot take the kept file goes among the recovery files;
+// a race never saved goes there at once.
+TEST_F(ObnovaZavoduTest, KeptAsideWhereTheUserFindsIt) {
+    const QString soubor = QDir(slozka.path()).filePath(QStringLiteral("soubor"));
+    QFile prekazka(soubor);
+    ASSERT_TRUE(prekazka.open(QIODevice::WriteOnly));
+    prekazka.close();
+    const QDateTime ted(QDate(2026, 12, 13), QTime(20, 15, 0));
+    const struct {
+        QString cesta;
+        QString ocekavany;
+    } pripady[] = {
+        {QDir(slozka.path()).filePath(QStringLiteral("jaro.dat")),
+         QDir(slozka.path())
+             .filePath(QStringLiteral("zalohy/") +
+                       nazevOdlozeneObnovy(QStringLiteral("jaro"), ted))},
+        {QString(),
+         QDir(slozkaObnovy()).filePath(nazevOdlozeneObnovy(QStringLiteral("neulozeny"), ted))},
+        // Below a file no folder can be made.
+        {soubor + QStringLiteral("/podzim.dat"),
+         QDir(slozkaObnovy()).filePath(nazevOdlozeneObnovy(QStringLiteral("podzim"), ted))},
+    };
+    for (const auto& p : pripady) {
+        {
+            ObnovaZavodu pred(slozkaObnovy());
+            ASSERT_EQ(pred.zapsat({zavod('u'), p.cesta}), QString());
+        }
+        ObnovaZavodu obnova(slozkaObnovy());
+        const auto opustene = obnova.najitOpustene();
+        ASSERT_EQ(opustene.size(), 1) << p.cesta.toStdString();
+        QString cil;
+        EXPECT_EQ(obnova.uschovat(opustene[0], ted, cil), QString()) << p.cesta.toStdString();
+        EXPECT_EQ(cil.toStdString(), (p.ocekavany + QStringLiteral(".dat")).toStdString());
+        EXPECT_TRUE(QFile::exists(cil)) << p.cesta.toStdString();
+        EXPECT_FALSE(QFile::exists(opustene[0].soubor)) << p.cesta.toStdString();
+    }
 }
 
 } // namespace

@@ -10,7 +10,6 @@
 #include "dialogs/Dialogy.h"
 #include "dialogs/ui/PresypaciHodiny.h"
 #include "model/Hodiny.h"
-#include "model/ZalohySouboru.h"
 #include "results/ui/RamecPohleduVysledku.h"
 #include "results/ui/StranaVysledkoveListiny.h"
 #include "startlist/ui/StranaStartovniListiny.h"
@@ -19,7 +18,6 @@
 
 #include <QAction>
 #include <QFile>
-#include <QFileInfo>
 #include <QTabWidget>
 
 namespace {
@@ -145,26 +143,9 @@ void Form1::prevzitObnovu(const ZaznamObnovy& zaznam) {
     zapsatObnovu();
 }
 
-// Kept where the user finds it: beside the race's backups, or among the
-// recovery files for a race never saved or a damaged file.
 void Form1::odlozitObnovu(const ObnovaZavodu::Opusteny& opusteny) {
-    const QDateTime ted = m_hodiny.ted();
-    const QString cesta = opusteny.zaznam ? opusteny.zaznam->cesta : QString();
     QString cil;
-    if (!opusteny.zaznam)
-        cil = volnyNazev(m_obnova.slozka(), nazevOdlozeneObnovy(QStringLiteral("poskozeny"), ted));
-    else if (cesta.isEmpty())
-        cil = volnyNazev(m_obnova.slozka(), nazevOdlozeneObnovy(QStringLiteral("neulozeny"), ted));
-    else
-        cil = volnyNazev(slozkaZaloh(cesta),
-                         nazevOdlozeneObnovy(QFileInfo(cesta).completeBaseName(), ted));
-    QString chyba = ObnovaZavodu::odlozit(opusteny, cil);
-    if (!chyba.isEmpty() && opusteny.zaznam && !cesta.isEmpty()) {
-        // The race's folder may be gone or read-only; the recovery folder is not.
-        cil = volnyNazev(m_obnova.slozka(),
-                         nazevOdlozeneObnovy(QFileInfo(cesta).completeBaseName(), ted));
-        chyba = ObnovaZavodu::odlozit(opusteny, cil);
-    }
+    const QString chyba = m_obnova.uschovat(opusteny, m_hodiny.ted(), cil);
     if (!chyba.isEmpty()) {
         m_dialogy.upozorneni(
             QStringLiteral(
