@@ -8,6 +8,7 @@
 #include "model/NahodnyZdroj.h"
 #include "model/OpakovanaId.h"
 #include "model/SouborZavodu.h"
+#include "model/Verze.h"
 #include "model/VychoziZavod.h"
 #include "results/KontrolaVysledkoveListiny.h"
 #include "results/SetrideniVysledku.h"
@@ -146,6 +147,7 @@ QString napovedaCli() {
         "\n"
         "Volby:\n"
         "  -h, --help         zobrazí tuto nápovědu\n"
+        "  -v, --version      vypíše verzi programu\n"
         "\n"
         "Návratový kód je 0 při úspěchu a 1, když příkaz nelze provést;\n"
         "zprávy se píší na standardní chybový výstup.\n");
@@ -211,12 +213,14 @@ int spustitCli(const QStringList& argumenty, QTextStream& vystup, QTextStream& c
         return Odmitnuti;
     }
     const QString& nazev = argumenty.front();
-    if (nazev == QLatin1String("--help") || nazev == QLatin1String("-h")) {
+    const bool napoveda = nazev == QLatin1String("--help") || nazev == QLatin1String("-h");
+    const bool verze = nazev == QLatin1String("--version") || nazev == QLatin1String("-v");
+    if (napoveda || verze) {
         if (argumenty.size() != 1) {
             chyby << QStringLiteral("Volba %1 nemá žádné další argumenty.\n").arg(nazev);
             return Odmitnuti;
         }
-        vystup << napovedaCli();
+        vystup << (napoveda ? napovedaCli() : QStringLiteral("trasomat-cli " TRASOMAT_VERZE "\n"));
         return Uspech;
     }
     for (const Prikaz& prikaz : prikazy()) {

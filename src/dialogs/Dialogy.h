@@ -25,6 +25,9 @@ public:
 
     // `filtr` pairs a description and a pattern with "|":
     // "Soubory závodu (*.dat)|*.dat". Returns the chosen path or an empty text.
+    // The dialogs start in `slozka`, made first when it is missing. Saving adds
+    // the chosen filter's extension to a name typed without one and asks before
+    // an existing file is replaced.
     virtual QString otevritSoubor(const QString& titulek, const QString& slozka,
                                   const QString& filtr) = 0;
     virtual QString ulozitSoubor(const QString& titulek, const QString& slozka,

@@ -4,6 +4,7 @@
 #include "common/PevnyNahodnyZdroj.h"
 #include "common/TestovaciData.h"
 #include "model/SouborZavodu.h"
+#include "model/Verze.h"
 #include "model/VychoziZavod.h"
 
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -43,13 +45,28 @@ TEST(PrikazovaRadka, WithoutArgumentsHelpGoesToErrorsAndTheRunFails) {
     EXPECT_TRUE(napovedaCli().contains(QStringLiteral("vypis SOUBOR.dat")));
 }
 
-TEST(PrikazovaRadka, HelpOptionPrintsHelp) {
-    for (const QString& volba : {QStringLiteral("--help"), QStringLiteral("-h")}) {
-        const BehCli beh = spustitCliVProcesu({volba});
-        EXPECT_EQ(beh.kod, 0) << volba.toStdString();
-        EXPECT_EQ(beh.vystup, napovedaCli());
+TEST(PrikazovaRadka, HelpAndVersionOptionsPrintAndSucceed) {
+    const QString verze = QStringLiteral("trasomat-cli " TRASOMAT_VERZE "\n");
+    const struct {
+        QString volba;
+        QString vystup;
+    } pripady[] = {
+        {QStringLiteral("--help"), napovedaCli()},
+        {QStringLiteral("-h"), napovedaCli()},
+        {QStringLiteral("--version"), verze},
+        {QStringLiteral("-v"), verze},
+    };
+    for (const auto& p : pripady) {
+        const BehCli beh = spustitCliVProcesu({p.volba});
+        EXPECT_EQ(beh.kod, 0) << p.volba.toStdString();
+        EXPECT_EQ(beh.vystup, p.vystup) << p.volba.toStdString();
         EXPECT_TRUE(beh.chyby.isEmpty());
     }
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^trasomat-cli \\d+(\\.\\d+)+\n$"))
+                    .match(verze)
+                    .hasMatch())
+        << verze.toStdString();
+    EXPECT_TRUE(napovedaCli().contains(QStringLiteral("--version")));
 }
 
 TEST(PrikazovaRadka, WrongCommandsAreRefused) {
@@ -67,6 +84,8 @@ TEST(PrikazovaRadka, WrongCommandsAreRefused) {
         {{Vypis, ukazkovyZavod(), ukazkovyZavod()}, QStringLiteral("právě jeden argument")},
         {{Novy, QString()}, QStringLiteral("právě jeden argument")},
         {{QStringLiteral("--help"), Vypis}, QStringLiteral("--help")},
+        {{QStringLiteral("--version"), Vypis}, QStringLiteral("--version")},
+        {{QStringLiteral("--verze")}, QStringLiteral("Neznámý příkaz: --verze")},
     };
     for (const Pripad& p : pripady) {
         const BehCli beh = spustitCliVProcesu(p.argumenty);
@@ -170,6 +189,11 @@ TEST(PrikazovaRadka, ProgramRunEndToEnd) {
     EXPECT_EQ(kodNapoveda, 0);
     EXPECT_EQ(QString::fromUtf8(vystupNapoveda), napovedaCli());
     EXPECT_TRUE(chybyNapoveda.isEmpty());
+
+    const auto [kodVerze, vystupVerze, chybyVerze] = spustit({QStringLiteral("--version")});
+    EXPECT_EQ(kodVerze, 0);
+    EXPECT_EQ(QString::fromUtf8(vystupVerze), QStringLiteral("trasomat-cli " TRASOMAT_VERZE "\n"));
+    EXPECT_TRUE(chybyVerze.isEmpty());
 
     QTemporaryDir slozka;
     ASSERT_TRUE(slozka.isValid());

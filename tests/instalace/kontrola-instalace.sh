@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs a build into a temporary DESTDIR and checks what the install rules
 # put there: every file in its place and nothing else, the desktop entry, the
-# metadata and the manual page through their checkers, the icon sizes, and the
-# installed command line starting.
+# metadata and the manual pages through their checkers, the icon sizes, and the
+# installed programs answering --version.
 # Usage: kontrola-instalace.sh BUILD_DIR PROJECT_VERSION APP_ID
 set -euo pipefail
 build=$1 verze=$2 id=$3
@@ -23,9 +23,13 @@ ocekavane=(
     share/icons/hicolor/48x48/apps/$id.png
     share/icons/hicolor/128x128/apps/$id.png
     share/icons/hicolor/256x256/apps/$id.png
-    share/man/man1/trasomat-cli.1
-    share/man/cs/man1/trasomat-cli.1
+    share/man/man1/trasomat.1.gz
+    share/man/man1/trasomat-cli.1.gz
+    share/man/cs/man1/trasomat.1.gz
+    share/man/cs/man1/trasomat-cli.1.gz
     share/doc/trasomat/README.md
+    share/doc/trasomat/copyright
+    share/doc/trasomat/changelog.gz
 )
 zdroj=$(dirname "$0")/../..
 if [ -d "$zdroj/doc/prirucka" ]; then
@@ -39,6 +43,10 @@ diff <(printf '%s\n' "${ocekavane[@]}" | sort) <(cd "$usr" && find . -type f | s
 desktop-file-validate "$usr/share/applications/$id.desktop" || chyba "položka nabídky neprošla"
 grep -qx "Exec=trasomat %f" "$usr/share/applications/$id.desktop" || chyba "Exec"
 grep -qx "Icon=$id" "$usr/share/applications/$id.desktop" || chyba "Icon"
+grep -qx "TryExec=trasomat" "$usr/share/applications/$id.desktop" || chyba "TryExec"
+grep -qx "Categories=Qt;Office;" "$usr/share/applications/$id.desktop" || chyba "Categories"
+# The class the window reports (Qt: the application name, "Trasomat").
+grep -qx "StartupWMClass=Trasomat" "$usr/share/applications/$id.desktop" || chyba "StartupWMClass"
 grep -q "^MimeType=" "$usr/share/applications/$id.desktop" && chyba "položka si přivlastňuje typ MIME"
 
 appstreamcli validate --no-net --no-color "$usr/share/metainfo/$id.metainfo.xml" \
@@ -48,14 +56,41 @@ nejnovejsi=$(grep -o '<release version="[^"]*"' "$usr/share/metainfo/$id.metainf
     | head -n1 | cut -d'"' -f2)
 [ "$nejnovejsi" = "$verze" ] || chyba "metadata: nejnovější vydání $nejnovejsi, projekt $verze"
 
-varovani=$(groff -k -man -Tutf8 -ww -z "$usr/share/man/man1/trasomat-cli.1" 2>&1)
-[ -z "$varovani" ] || chyba "manuálová stránka: $varovani"
-# Every command of the help is in the manual page.
+# Every page compressed as Debian wants it, and read without a warning.
+for stranka in "$usr"/share/man/man1/*.gz "$usr"/share/man/cs/man1/*.gz; do
+    file -b "$stranka" | grep -q "max compression" || chyba "$stranka: není gzip -9"
+    varovani=$(gzip -dc "$stranka" | groff -k -man -Tutf8 -ww -z 2>&1)
+    [ -z "$varovani" ] || chyba "manuálová stránka $stranka: $varovani"
+done
+# The default pages are English: plain ASCII reads in any locale.
+for stranka in "$usr"/share/man/man1/*.gz; do
+    zdroj=$(gzip -dc "$stranka")
+    if LC_ALL=C grep -q -P '[^\x00-\x7F]' <<<"$zdroj"; then chyba "$stranka není v ASCII"; fi
+done
+# Every command and option of the help is in both pages of trasomat-cli.
 napoveda=$("$usr/bin/trasomat-cli" --help) || chyba "trasomat-cli --help neuspěl"
-stranka=$(groff -k -man -Tutf8 -P -cbou "$usr/share/man/man1/trasomat-cli.1" 2>/dev/null)
-while read -r prikaz; do
-    grep -q -- "^ *$prikaz\b" <<<"$stranka" || chyba "manuálová stránka nezná příkaz $prikaz"
-done < <(sed -n '/^Příkazy:/,/^Volby:/p' <<<"$napoveda" | grep -oP '^  \K[a-z][a-z0-9-]*')
+for stranka in "$usr"/share/man/man1/trasomat-cli.1.gz "$usr"/share/man/cs/man1/trasomat-cli.1.gz; do
+    text=$(gzip -dc "$stranka" | groff -k -man -Tutf8 -P -cbou 2>/dev/null)
+    while read -r prikaz; do
+        grep -q -- "^ *$prikaz\b" <<<"$text" || chyba "$stranka nezná příkaz $prikaz"
+    done < <(sed -n '/^Příkazy:/,/^Volby:/p' <<<"$napoveda" | grep -oP '^  \K[a-z][a-z0-9-]*')
+    while read -r volba; do
+        grep -q -- "^ *$volba\b" <<<"$text" || chyba "$stranka nezná volbu $volba"
+    done < <(sed -n '/^Volby:/,/^$/p' <<<"$napoveda" | grep -oP '^  \K-[^ ,]+(, --[a-z-]+)?')
+done
+
+# The changelog's newest entry is this version.
+zmeny=$(gzip -dc "$usr/share/doc/trasomat/changelog.gz")
+[[ "$zmeny" == "trasomat ($verze) "* ]] || chyba "changelog.gz nezačíná verzí $verze"
+grep -q "^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" \
+    "$usr/share/doc/trasomat/copyright" || chyba "copyright není ve formátu Debianu"
+
+# Both programs answer --version with the project's version, without a screen.
+for program in trasomat trasomat-cli; do
+    odpoved=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$usr/bin/$program" --version) \
+        || chyba "$program --version neuspěl"
+    [ "$odpoved" = "$program $verze" ] || chyba "$program --version: $odpoved"
+done
 
 # PNG width and height stand in the IHDR chunk at bytes 16..23.
 for v in 48 128 256; do

@@ -1,11 +1,14 @@
 #include "dialogs/ui/QtDialogy.h"
 
 #include "dialogs/ui/CeskaDataSouboru.h"
+#include "model/SlozkaDat.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -66,6 +69,28 @@ public:
 
 private:
     bool m_zaneprazdneno;
+};
+
+// Qt's file dialog that opens a folder whose name is typed, also when it adds
+// an extension: Qt would test the typed name against the working folder, not
+// the dialog's, and save "podzim.dat" beside the folder "podzim".
+class DialogSouboru final : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override {
+        auto* pole = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        const QString napsano = pole ? pole->text() : QString();
+        if (!napsano.isEmpty() && !napsano.contains(QLatin1Char('"'))) {
+            const QFileInfo slozka(directory(), QDir::fromNativeSeparators(napsano));
+            if (slozka.isDir()) {
+                setDirectory(slozka.absoluteFilePath());
+                pole->clear();
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
 };
 
 } // namespace
@@ -158,15 +183,38 @@ QString QtDialogy::vstup(const QString& vyzva, const QString& titulek, const QSt
     return box.exec() == QDialog::Accepted ? box.textValue() : QString();
 }
 
+QString QtDialogy::priponaFiltru(const QString& filtrQt) {
+    const qsizetype zacatek = filtrQt.lastIndexOf(QLatin1Char('('));
+    const qsizetype konec = filtrQt.lastIndexOf(QLatin1Char(')'));
+    if (zacatek < 0 || konec < zacatek)
+        return {};
+    const QString prvniVzor = filtrQt.mid(zacatek + 1, konec - zacatek - 1)
+                                  .split(QLatin1Char(' '), Qt::SkipEmptyParts)
+                                  .value(0);
+    if (!prvniVzor.startsWith(QLatin1String("*.")))
+        return {};
+    const QString pripona = prvniVzor.mid(2);
+    // "*.*" and the like name no extension to add.
+    if (pripona.isEmpty() || pripona.contains(QLatin1Char('*')) ||
+        pripona.contains(QLatin1Char('?')) || pripona.contains(QLatin1Char('[')))
+        return {};
+    return pripona;
+}
+
 QString QtDialogy::vybratSoubor(const QString& titulek, const QString& slozka, const QString& filtr,
                                 bool ulozit) const {
-    QFileDialog dialog(rodic(), titulek, slozka, filtrProQt(filtr));
+    // Started in an existing folder, the dialog offers no file name of its own.
+    DialogSouboru dialog(rodic(), titulek, pripravitSlozkuDialogu(slozka), filtrProQt(filtr));
     dialog.setObjectName(QStringLiteral("dlgCestaAktualnihoSouboru"));
     if (ulozit) {
-        // No overwrite question and no default extension: the path is taken as typed.
+        // A name typed without an extension takes the chosen filter's, and an
+        // existing file is replaced only after the dialog's question.
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        dialog.setDefaultSuffix(priponaFiltru(dialog.selectedNameFilter()));
+        QObject::connect(
+            &dialog, &QFileDialog::filterSelected, &dialog,
+            [&dialog](const QString& filtrQt) { dialog.setDefaultSuffix(priponaFiltru(filtrQt)); });
     } else {
         dialog.setFileMode(QFileDialog::ExistingFile);
     }

@@ -12,6 +12,9 @@ public:
 
     // "Popis (*.dat)|*.dat|Vše (*.*)|*.*" as Qt's name filters.
     static QString filtrProQt(const QString& filtr);
+    // The extension the save dialog adds for a Qt name filter: "dat" for
+    // "Soubory závodu (*.dat)", nothing for "Vše (*.*)".
+    static QString priponaFiltru(const QString& filtrQt);
 
     Odpoved zprava(const QString& text, const QString& titulek, Ikona ikona,
                    Tlacitka tlacitka) override;
