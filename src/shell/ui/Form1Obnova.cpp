@@ -31,7 +31,7 @@ QString otazkaObnovy(const QString& cesta, const QDateTime& cas) {
             ? QStringLiteral("Program nebyl řádně ukončen. Obnovit neuložený závod?")
             : QStringLiteral("Program nebyl řádně ukončen. Obnovit neuložené změny závodu ") +
                   cesta + QLatin1Char('?');
-    return otazka + QStringLiteral("\n\nNabízený stav závodu je z %1.")
+    return otazka + QStringLiteral("\n\nČas nabízeného stavu závodu: %1.")
                         .arg(cas.toString(QStringLiteral("d. M. yyyy H:mm:ss")));
 }
 

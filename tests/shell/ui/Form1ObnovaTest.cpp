@@ -302,7 +302,8 @@ protected:
         dialogy.vymazat();
         return zaznam ? zaznam->zavod : QByteArray();
     }
-    const QString casStavu = QStringLiteral("\n\nNabízený stav závodu je z 13. 6. 2026 10:45:30.");
+    const QString casStavu =
+        QStringLiteral("\n\nČas nabízeného stavu závodu: 13. 6. 2026 10:45:30.");
     const QString otazka =
         QStringLiteral("Program nebyl řádně ukončen. Obnovit neuložené změny závodu ") + zavod +
         QLatin1Char('?') + casStavu;
@@ -414,8 +415,9 @@ TEST_F(Form1PoPadu, AnoSaysWhyTheRaceOfTheArgumentWasNotOpened) {
 
         const QStringList zpravy = dialogy.zpravy();
         ASSERT_EQ(zpravy.size(), p.zprava.isEmpty() ? 1 : 2);
-        if (!p.zprava.isEmpty())
+        if (!p.zprava.isEmpty()) {
             EXPECT_EQ(zpravy[1], p.zprava);
+        }
         EXPECT_EQ(beh->okno.windowTitle(),
                   QStringLiteral("Trasomat - ") +
                       (p.novyZavod ? vSlozce(QStringLiteral("data/New.dat")) : zavod));
