@@ -267,9 +267,12 @@ TEST_F(Form1Obnova, ANormalEndRemovesTheRecoveryFile) {
         auto beh = spustitSeZavodem();
         akce(*beh, "mnuStartovniListinaSeraditPodlePrijmeni1")->trigger();
         ASSERT_EQ(souboryObnovy().size(), 1);
+        ASSERT_TRUE(QFile::exists(cestaZamku(zavod)));
         k.ukoncit(*beh);
         EXPECT_TRUE(souboryObnovy().isEmpty());
         EXPECT_TRUE(dialogy.vseSpotrebovano());
+        // The race's file is free for another copy once the race or the program ends.
+        EXPECT_EQ(QFile::exists(cestaZamku(zavod)), k.popis == std::string("Uložit"));
     }
     // Cancel ends nothing.
     auto beh = spustitSeZavodem();
@@ -277,6 +280,7 @@ TEST_F(Form1Obnova, ANormalEndRemovesTheRecoveryFile) {
     dialogy.odpovedet(Dialogy::Odpoved::Storno);
     akce(*beh, "mnuSouborKonec")->trigger();
     EXPECT_EQ(souboryObnovy().size(), 1);
+    EXPECT_TRUE(QFile::exists(cestaZamku(zavod)));
 }
 
 class Form1PoPadu : public TestOkna {
