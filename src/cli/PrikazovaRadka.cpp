@@ -5,6 +5,7 @@
 #include "cli/PrikazyImportuExportu.h"
 #include "cli/PrikazyPoharu.h"
 #include "cli/VypisZavodu.h"
+#include "cli/ZapisZavoduCli.h"
 #include "model/NahodnyZdroj.h"
 #include "model/OpakovanaId.h"
 #include "model/SouborZavodu.h"
@@ -32,12 +33,7 @@ int novy(const QString& cesta, QTextStream& chyby) {
     auto zavod = std::make_unique<Zavod>();
     SystemovyNahodnyZdroj nahoda;
     naplnitVychozimiHodnotami(*zavod, nahoda);
-    const QString chyba = ulozitZavod(*zavod, cesta);
-    if (!chyba.isEmpty()) {
-        chyby << QStringLiteral("Soubor nelze uložit:\n\n%1\n\n%2\n").arg(cesta, chyba);
-        return Odmitnuti;
-    }
-    return Uspech;
+    return zapsatZavodCli(*zavod, cesta, chyby) ? Uspech : Odmitnuti;
 }
 
 int vypis(const QString& cesta, QTextStream& vystup, QTextStream& chyby) {
@@ -82,13 +78,7 @@ int setridit(const QString& vstup, const QString& vystupniSoubor, QTextStream& c
     if (!otevritZavodCli(vstup, *zavod, nahoda, chyby))
         return Odmitnuti;
     SetriditVysledkovouListinu(*zavod);
-    const QString chybaZapisu = ulozitZavod(*zavod, vystupniSoubor);
-    if (!chybaZapisu.isEmpty()) {
-        chyby << QStringLiteral("Soubor nelze uložit:\n\n%1\n\n%2\n")
-                     .arg(vystupniSoubor, chybaZapisu);
-        return Odmitnuti;
-    }
-    return Uspech;
+    return zapsatZavodCli(*zavod, vystupniSoubor, chyby) ? Uspech : Odmitnuti;
 }
 
 } // namespace

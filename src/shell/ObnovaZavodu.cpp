@@ -83,7 +83,8 @@ QList<ObnovaZavodu::Opusteny> ObnovaZavodu::najitOpustene() const {
         std::optional<ZaznamObnovy> zaznam;
         if (precistSoubor(soubor, bajty))
             zaznam = zaznamObnovyZBajtu(bajty);
-        opustene.append({soubor, std::move(zaznam), std::move(zamek)});
+        opustene.append(
+            {soubor, std::move(zaznam), std::move(zamek), QFileInfo(soubor).lastModified()});
     }
     return opustene;
 }
@@ -115,7 +116,11 @@ QString ObnovaZavodu::zapsat(const ZaznamObnovy& zaznam) {
     if (!m_zamek)
         if (const QString duvod = zabratMisto(); !duvod.isEmpty())
             return duvod;
-    return zapsatAtomicky(m_soubor, zaznamObnovyNaBajty(zaznam));
+    const QString chyba = zapsatAtomicky(m_soubor, zaznamObnovyNaBajty(zaznam));
+    // An older state must not be offered after a crash as if it were the last.
+    if (!chyba.isEmpty())
+        QFile::remove(m_soubor);
+    return chyba;
 }
 
 void ObnovaZavodu::odstranit() {

@@ -45,10 +45,13 @@ public:
         // None when the file cannot be read or is no record.
         std::optional<ZaznamObnovy> zaznam;
         std::shared_ptr<QLockFile> zamek;
+        // When the state it holds was written.
+        QDateTime cas;
     };
     QList<Opusteny> najitOpustene() const;
 
-    // Writes this run's file atomically. Empty on success, else the reason in Czech.
+    // Writes this run's file atomically. Empty on success, else the reason in
+    // Czech, and then the file is gone: it held an older state than the race's.
     QString zapsat(const ZaznamObnovy& zaznam);
     // The normal end of a race: this run's file goes.
     void odstranit();

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "model/OtiskSouboru.h"
+#include "model/ZamekZavodu.h"
+
 #include <QString>
+#include <memory>
+#include <optional>
 
 class Dialogy;
 class Hodiny;
@@ -8,15 +13,23 @@ class PracovniData;
 
 // The file commands of the main window: what they ask, write and read. The
 // window applies its enabling states around them.
+//
+// The race file open is held by this copy of the program (ZamekZavodu) from its
+// opening or first save to its closing. A race another copy holds is opened
+// read-only (saved only under another name) or as a copy (a new race); before
+// a save the file is checked to be still the one read or last written.
 class SouborovePrikazy {
 public:
     SouborovePrikazy(PracovniData& data, Dialogy& dialogy, Hodiny& hodiny, QString slozkaProgramu);
+    ~SouborovePrikazy();
 
     static const QString FiltrSouboruZavodu;
     static const QString OtazkaNaUlozeni;
 
-    // "Trasomat", or "Trasomat - " and the path while a race is open.
-    static QString titulek(const QString& cesta);
+    // "Trasomat", or "Trasomat - " and the path while a race is open, and
+    // " (jen pro čtení)" after it for a race this copy cannot save there.
+    static QString titulek(const QString& cesta, bool jenProCteni = false);
+    QString titulek() const;
 
     // Both by the one rule of where the program keeps its files.
     QString slozkaDat() const;
@@ -34,19 +47,26 @@ public:
     // (the path given at start).
     bool otevritCestu(const QString& cesta);
 
-    // Writes the race to its current path; false (after a message) when it
-    // could not be written. The file it replaces is kept in `zalohy` first; when
-    // that cannot be done, the race is saved all the same and a message says why
-    // there is no backup.
+    // A race taken back after a crash that belongs to the file `cesta`: held
+    // as an opened race is, or read-only when it cannot be.
+    void prevzitObnovenyZavod(const QString& cesta);
+
+    // The race open was read from or saved to its file and stays its (not a
+    // new, imported or copied race).
+    bool zavodMaSoubor() const;
+    bool jenProCteni() const { return m_jenProCteni; }
+
+    // "Uložit": writes the race to its current path; false (after a message)
+    // when it could not be written. A race without a file of its own (still at
+    // a path ending with "New.dat", or read-only) is saved through the save
+    // dialog. The file it replaces is kept in `zalohy`; when that cannot be
+    // done, the race is saved all the same and a message says why there is no
+    // backup.
     bool UlozitSoubor();
 
     // Asks for a path and writes there; false when cancelled or not written,
     // and then the previous path is kept.
     bool UlozitSouborJako();
-
-    // Saving on request (closing, ending): a race still at a path ending with
-    // "New.dat" is saved through the save dialog.
-    bool ulozitNaPozadani();
 
     // The closing question; true when the race is closed (path cleared).
     // Nothing is closed when the user cancels or the save does not happen.
@@ -56,9 +76,24 @@ public:
     // program may end. `sMoznostiStorno` offers Cancel (the "Konec" command).
     bool smiSkoncit(bool sMoznostiStorno);
 
+    // The race is no longer open: its file is free for other copies.
+    void uvolnitZavod();
+
 private:
+    enum class Pristup { Zamceno, JenProCteni, Kopie, Zruseno };
+    Pristup zamknoutKOtevreni(const QString& cesta);
+    // A lock left by a copy that is gone: taken over when the user agrees.
+    bool prevzitOpusteny(const QString& cesta, ZamekZavodu::Pokus& pokus);
+    bool zapsatDo(const QString& cesta);
+    bool otiskSeZmenil(const QString& cesta) const;
+
     PracovniData& m_data;
     Dialogy& m_dialogy;
     Hodiny& m_hodiny;
     QString m_slozkaProgramu;
+
+    std::unique_ptr<ZamekZavodu> m_zamek;
+    bool m_jenProCteni = false;
+    // The current file as this copy read or last wrote it.
+    std::optional<OtiskSouboru> m_otisk;
 };

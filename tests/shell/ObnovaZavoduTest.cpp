@@ -1,6 +1,7 @@
 #include "shell/ObnovaZavodu.h"
 
 #include "common/VypisQString.h"
+#include "model/MalyDisk.h"
 #include "model/SouborZavodu.h"
 
 #include <QDir>
@@ -155,6 +156,40 @@ TEST_F(ObnovaZavoduTest, KeptAsideWhereTheUserFindsIt) {
         EXPECT_TRUE(QFile::exists(cil)) << p.cesta.toStdString();
         EXPECT_FALSE(QFile::exists(opustene[0].soubor)) << p.cesta.toStdString();
     }
+}
+
+// A full disk: the older state must not be offered after a crash as the last.
+TEST(ObnovaZavoduNaPlnemDisku, AFailedWriteLeavesNoOlderState) {
+    MalyDisk disk(1024 * 1024);
+    POTREBUJE_MALY_DISK(disk);
+    const QString slozka = disk.cesta(QStringLiteral("obnova"));
+    {
+        ObnovaZavodu obnova(slozka);
+        ASSERT_EQ(obnova.zapsat({zavod('1'), QStringLiteral("/a.dat")}), QString());
+        ASSERT_TRUE(QFile::exists(obnova.soubor()));
+        disk.zaplnit(VelikostSouboruZavodu / 2);
+
+        EXPECT_FALSE(obnova.zapsat({zavod('2'), QStringLiteral("/a.dat")}).isEmpty());
+
+        EXPECT_FALSE(QFile::exists(obnova.soubor()));
+    }
+    ObnovaZavodu dalsi(slozka);
+    EXPECT_TRUE(dalsi.najitOpustene().isEmpty());
+}
+
+TEST_F(ObnovaZavoduTest, ALeftFileTellsWhenItsStateWasWritten) {
+    const QDateTime kdy(QDate(2026, 6, 13), QTime(10, 45, 30));
+    {
+        ObnovaZavodu pred(slozkaObnovy());
+        ASSERT_EQ(pred.zapsat({zavod('c'), QString()}), QString());
+        QFile soubor(pred.soubor());
+        ASSERT_TRUE(soubor.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(soubor.setFileTime(kdy, QFileDevice::FileModificationTime));
+    }
+    ObnovaZavodu obnova(slozkaObnovy());
+    const auto opustene = obnova.najitOpustene();
+    ASSERT_EQ(opustene.size(), 1);
+    EXPECT_EQ(opustene[0].cas, kdy);
 }
 
 } // namespace

@@ -8,13 +8,17 @@
 #include "common/VypisQString.h"
 #include "model/SouborZavodu.h"
 #include "model/VychoziZavod.h"
+#include "model/ZalohySouboru.h"
+#include "model/ZamekZavodu.h"
 #include "tables/PracovniData.h"
 #include "tables/PracovniTabulky.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <optional>
@@ -35,15 +39,20 @@ protected:
     QString cesta(const QString& nazev) const { return QDir(slozka.path()).filePath(nazev); }
     QString cestaNoveho() const { return cesta(QStringLiteral("data/New.dat")); }
 
-    // Every file below the program folder, relative to it.
-    QStringList soubory() const {
+    // Every file below the program folder, relative to it; the locks of the
+    // races held apart.
+    QStringList soubory(bool zamky = false) const {
         QStringList nalezene;
         QDirIterator it(slozka.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-        while (it.hasNext())
-            nalezene.append(QDir(slozka.path()).relativeFilePath(it.next()));
+        while (it.hasNext()) {
+            const QString soubor = QDir(slozka.path()).relativeFilePath(it.next());
+            if (soubor.endsWith(QStringLiteral(".lock")) == zamky)
+                nalezene.append(soubor);
+        }
         nalezene.sort();
         return nalezene;
     }
+    QStringList zamky() const { return soubory(true); }
 
     static QByteArray obsah(const QString& soubor) {
         QFile f(soubor);
@@ -155,30 +164,42 @@ TEST_F(SouborovePrikazyTest, NewRaceTakesTheDefaultsAndFillsTheTables) {
     EXPECT_FALSE(QDir(prikazy.slozkaDat()).exists());
 }
 
-TEST_F(SouborovePrikazyTest, SavingANewRaceCreatesTheDataFolderAndWritesTheWholeFile) {
+// A new race is never written to New.dat, where the next new race would
+// replace it: "Uložit" asks for its name.
+TEST_F(SouborovePrikazyTest, PlainSaveOfANewRaceAsksForItsName) {
     prikazy.NovySoubor();
     // An edit in the start list goes into the file.
     data.startovniListina().nastavText(1, Stl::Prijmeni1, QStringLiteral("Horák"));
-
-    ASSERT_TRUE(prikazy.UlozitSoubor());
-
-    EXPECT_TRUE(dialogy.volani().isEmpty());
-    EXPECT_EQ(soubory(), QStringList{"data/New.dat"});
-    EXPECT_EQ(QFileInfo(cestaNoveho()).size(), 240561);
-    EXPECT_EQ(obsah(cestaNoveho()), zavodNaBajty(data.zavod()));
-    EXPECT_EQ(data.zavod().Hlidky[1].Prijmeni1, QStringLiteral("Horák"));
+    dialogy.vybratSoubor(QString());
+    EXPECT_FALSE(prikazy.UlozitSoubor());
+    EXPECT_TRUE(soubory().isEmpty());
     EXPECT_EQ(data.zavod().CestaAktualnihoSouboru, cestaNoveho());
 
+    const QString podzim = cesta(QStringLiteral("data/podzim.dat"));
+    dialogy.vybratSoubor(podzim);
+    ASSERT_TRUE(prikazy.UlozitSoubor());
+
+    ASSERT_EQ(dialogy.volani().size(), 2);
+    for (const auto& v : dialogy.volani())
+        ocekavatSouborovyDialog(v, Druh::Ulozit, "Uložit jako");
+    EXPECT_EQ(soubory(), QStringList{"data/podzim.dat"});
+    EXPECT_EQ(QFileInfo(podzim).size(), 240561);
+    EXPECT_EQ(obsah(podzim), zavodNaBajty(data.zavod()));
+    EXPECT_EQ(data.zavod().Hlidky[1].Prijmeni1, QStringLiteral("Horák"));
+    EXPECT_EQ(data.zavod().CestaAktualnihoSouboru, podzim);
+
     Zavod nacteny;
-    ASSERT_EQ(nacistZavod(cestaNoveho(), nacteny), QString());
+    ASSERT_EQ(nacistZavod(podzim, nacteny), QString());
     EXPECT_EQ(nacteny.Hlidky[1].Prijmeni1, QStringLiteral("Horák"));
     EXPECT_EQ(nacteny.PocetHlidek, 1);
 
-    // Saving again overwrites the same file, keeping the one it replaces.
+    // Saving again overwrites the same file without asking, keeping the one it replaces.
     data.startovniListina().nastavText(1, Stl::Prijmeni1, QStringLiteral("Kos"));
     ASSERT_TRUE(prikazy.UlozitSoubor());
-    EXPECT_EQ(soubory(), (QStringList{"data/New.dat", "data/zalohy/New-20260613-093000.dat"}));
-    ASSERT_EQ(nacistZavod(cestaNoveho(), nacteny), QString());
+    EXPECT_EQ(dialogy.volani().size(), 2);
+    EXPECT_EQ(soubory(),
+              (QStringList{"data/podzim.dat", "data/zalohy/podzim-20260613-093000-z0001.dat"}));
+    ASSERT_EQ(nacistZavod(podzim, nacteny), QString());
     EXPECT_EQ(nacteny.Hlidky[1].Prijmeni1, QStringLiteral("Kos"));
 }
 
@@ -216,6 +237,7 @@ TEST_F(SouborovePrikazyTest, DataFolderThatCannotBeCreatedIsReported) {
     DomovskaSlozka home(programJakoSoubor);
     SouborovePrikazy jinde(data, dialogy, hodiny, programJakoSoubor);
     jinde.NovySoubor();
+    dialogy.vybratSoubor(QDir(jinde.slozkaDat()).filePath(QStringLiteral("zavod.dat")));
 
     EXPECT_FALSE(jinde.UlozitSoubor());
 
@@ -234,10 +256,12 @@ TEST_F(SouborovePrikazyTest, InstalledProgramKeepsItsRacesInTheDocumentsFolder) 
     EXPECT_EQ(data.zavod().CestaAktualnihoSouboru, trasomat + QStringLiteral("/New.dat"));
     EXPECT_TRUE(soubory().isEmpty());
 
+    dialogy.vybratSoubor(trasomat + QStringLiteral("/podzim.dat"));
     ASSERT_TRUE(instalovany.UlozitSoubor());
-    EXPECT_EQ(soubory(), QStringList{"Documents/Trasomat/New.dat"});
+    EXPECT_EQ(soubory(), QStringList{"Documents/Trasomat/podzim.dat"});
 
     // The file dialogs start in that folder, not in the program's.
+    dialogy.vymazat();
     dialogy.vybratSoubor(QString());
     EXPECT_FALSE(instalovany.UlozitSouborJako());
     dialogy.vybratSoubor(QString());
@@ -334,6 +358,7 @@ TEST_F(SouborovePrikazyTest, SaveAsWritesToTheChosenPath) {
     ocekavatSouborovyDialog(dialogy.volani()[0], Druh::Ulozit, "Uložit jako");
     EXPECT_EQ(data.zavod().CestaAktualnihoSouboru, jinam);
     EXPECT_EQ(soubory(), QStringList{"jaro.dat"});
+    EXPECT_EQ(zamky(), QStringList{"jaro.dat.lock"});
     EXPECT_EQ(QFileInfo(jinam).size(), 240561);
 }
 
@@ -449,24 +474,6 @@ TEST_F(SouborovePrikazyTest, ClosingKeepsTheRaceOpenWhenTheSaveFails) {
     }
 }
 
-TEST_F(SouborovePrikazyTest, PlainSaveOfANewRaceThenClosingStillAsksForAPath) {
-    prikazy.NovySoubor();
-    ASSERT_TRUE(prikazy.UlozitSoubor());
-    ASSERT_EQ(soubory(), QStringList{"data/New.dat"});
-    const QByteArray prvni = obsah(cestaNoveho());
-
-    data.startovniListina().nastavText(1, Stl::Jmeno1, QStringLiteral("Alena"));
-    dialogy.odpovedet(Odpoved::Ano);
-    dialogy.vybratSoubor(cesta(QStringLiteral("hotovo.dat")));
-    EXPECT_TRUE(prikazy.ZavritSoubor());
-
-    EXPECT_EQ(soubory(), (QStringList{"data/New.dat", "hotovo.dat"}));
-    EXPECT_EQ(obsah(cestaNoveho()), prvni);
-    Zavod nacteny;
-    ASSERT_EQ(nacistZavod(cesta(QStringLiteral("hotovo.dat")), nacteny), QString());
-    EXPECT_EQ(nacteny.Hlidky[1].Jmeno1, QStringLiteral("Alena"));
-}
-
 TEST_F(SouborovePrikazyTest, QuestionBeforeTheProgramEnds) {
     struct Pripad {
         const char* popis;
@@ -520,4 +527,224 @@ TEST_F(SouborovePrikazyTest, QuestionBeforeTheProgramEnds) {
         EXPECT_TRUE(dialogy.zpravy().size() == 1); // the question only
         EXPECT_TRUE(dialogy.vseSpotrebovano());
     }
+}
+
+namespace {
+
+class ZamcenyZavod : public SouborovePrikazyTest {
+protected:
+    void SetUp() override {
+        SouborovePrikazyTest::SetUp();
+        zapsat(podzim, obsah(cestaTestovacichDat(QStringLiteral("ukazkovy-zavod.dat"))));
+    }
+    // The question a second copy is asked, answered.
+    void otevritDruhou(Odpoved odpoved) {
+        dialogy.odpovedet(odpoved);
+        prikazy.otevritCestu(podzim);
+    }
+    const QString podzim = cesta(QStringLiteral("podzim.dat"));
+    const QString jinam = cesta(QStringLiteral("jinam.dat"));
+    // The first copy, on the same computer.
+    const QDateTime odKdy{QDate(2026, 6, 13), QTime(8, 15, 0)};
+};
+
+} // namespace
+
+TEST_F(ZamcenyZavod, ASecondCopyIsToldWhoHoldsTheRace) {
+    auto prvni = ZamekZavodu::zamknout(podzim, odKdy);
+    ASSERT_EQ(prvni.stav, ZamekZavodu::Stav::Zamceno);
+    const QByteArray zamekPrvni = obsah(cestaZamku(podzim));
+    struct Pripad {
+        const char* popis;
+        Odpoved odpoved;
+        bool otevreno;
+        bool jenProCteni;
+        bool maSoubor;
+    };
+    const Pripad pripady[] = {
+        {"Ano: read-only", Odpoved::Ano, true, true, true},
+        {"Ne: a copy", Odpoved::Ne, true, false, false},
+        {"Storno: not opened", Odpoved::Storno, false, false, false},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.popis);
+        prikazy.uvolnitZavod();
+        data.zavod().CestaAktualnihoSouboru.clear();
+        dialogy.vymazat();
+        dialogy.odpovedet(p.odpoved);
+
+        EXPECT_EQ(prikazy.otevritCestu(podzim), p.otevreno);
+
+        ASSERT_EQ(dialogy.volani().size(), 1);
+        const auto& otazka = dialogy.volani()[0];
+        EXPECT_EQ(otazka.titulek, QStringLiteral("Upozornění"));
+        EXPECT_EQ(otazka.tlacitka, Dialogy::Tlacitka::AnoNeStorno);
+        EXPECT_TRUE(otazka.text.startsWith(
+            QStringLiteral("Závod je otevřen v jiné kopii programu:\n\n") + podzim))
+            << otazka.text.toStdString();
+        EXPECT_TRUE(otazka.text.contains(QStringLiteral("Počítač: ") + QSysInfo::machineHostName() +
+                                         QStringLiteral("\nUživatel: ")));
+        EXPECT_TRUE(otazka.text.contains(QStringLiteral("Otevřen od: 13. 6. 2026 8:15:00")));
+        EXPECT_EQ(prikazy.jenProCteni(), p.jenProCteni);
+        EXPECT_EQ(prikazy.zavodMaSoubor(), p.maSoubor);
+        if (p.otevreno) {
+            EXPECT_EQ(data.zavod().CestaAktualnihoSouboru, p.jenProCteni ? podzim : cestaNoveho());
+        }
+        EXPECT_EQ(prikazy.titulek(),
+                  !p.otevreno ? QStringLiteral("Trasomat")
+                  : p.jenProCteni
+                      ? QStringLiteral("Trasomat - ") + podzim + QStringLiteral(" (jen pro čtení)")
+                      : QStringLiteral("Trasomat - ") + cestaNoveho());
+        // The first copy's lock stays as it was.
+        EXPECT_EQ(obsah(cestaZamku(podzim)), zamekPrvni);
+    }
+}
+
+TEST_F(ZamcenyZavod, AReadOnlyRaceIsSavedOnlyUnderAnotherName) {
+    auto prvni = ZamekZavodu::zamknout(podzim, odKdy);
+    const QByteArray puvodni = obsah(podzim);
+    otevritDruhou(Odpoved::Ano);
+    ASSERT_TRUE(prikazy.jenProCteni());
+    data.startovniListina().nastavText(1, Stl::Jmeno1, QStringLiteral("Alena"));
+
+    // "Uložit" asks for a name; the race's own file is refused.
+    dialogy.vymazat();
+    dialogy.vybratSoubor(podzim);
+    EXPECT_FALSE(prikazy.UlozitSoubor());
+    ASSERT_EQ(dialogy.volani().size(), 2);
+    ocekavatSouborovyDialog(dialogy.volani()[0], Druh::Ulozit, "Uložit jako");
+    EXPECT_TRUE(dialogy.volani()[1].text.startsWith(
+        QStringLiteral("Soubor závodu je otevřen v jiné kopii programu, nelze ho přepsat:\n\n") +
+        podzim));
+    EXPECT_TRUE(
+        dialogy.volani()[1].text.endsWith(QStringLiteral("\n\nUložte závod pod jiným jménem.")));
+    EXPECT_EQ(obsah(podzim), puvodni);
+    EXPECT_TRUE(prikazy.jenProCteni());
+
+    dialogy.vymazat();
+    dialogy.vybratSoubor(jinam);
+    ASSERT_TRUE(prikazy.UlozitSoubor());
+    EXPECT_FALSE(prikazy.jenProCteni());
+    EXPECT_EQ(data.zavod().CestaAktualnihoSouboru, jinam);
+    EXPECT_EQ(obsah(podzim), puvodni);
+    EXPECT_EQ(zamky(), (QStringList{"jinam.dat.lock", "podzim.dat.lock"}));
+    // Held by this copy now: the next save writes without asking.
+    data.startovniListina().nastavText(1, Stl::Jmeno1, QStringLiteral("Blanka"));
+    ASSERT_TRUE(prikazy.UlozitSoubor());
+    EXPECT_EQ(dialogy.volani().size(), 1);
+
+    // Closing frees the file the race was saved to; the first copy's lock stays.
+    dialogy.odpovedet(Odpoved::Ne);
+    ASSERT_TRUE(prikazy.ZavritSoubor());
+    EXPECT_EQ(zamky(), QStringList{"podzim.dat.lock"});
+}
+
+TEST_F(ZamcenyZavod, ALockLeftByACopyThatIsGoneIsTakenOverWhenTheUserAgrees) {
+    DrzitelZamku mrtvy = tentoProces(odKdy);
+    mrtvy.pid = 2147483646;
+    const QByteArray opusteny = drzitelNaBajty(mrtvy);
+    zapsat(cestaZamku(podzim), opusteny);
+
+    // Ne: the lock stays, and the usual question follows.
+    dialogy.odpovedet(Odpoved::Ne);
+    otevritDruhou(Odpoved::Storno);
+    ASSERT_EQ(dialogy.volani().size(), 2);
+    EXPECT_EQ(dialogy.volani()[0].text,
+              QStringLiteral("Soubor závodu zůstal zamčený kopií programu, která už neběží:\n\n") +
+                  podzim + QStringLiteral("\n\n") + popisDrzitele(mrtvy) +
+                  QStringLiteral("\n\nPřevzít zámek?"));
+    EXPECT_EQ(dialogy.volani()[0].tlacitka, Dialogy::Tlacitka::AnoNe);
+    EXPECT_EQ(obsah(cestaZamku(podzim)), opusteny);
+    EXPECT_TRUE(data.zavod().CestaAktualnihoSouboru.isEmpty());
+
+    dialogy.vymazat();
+    dialogy.odpovedet(Odpoved::Ano);
+    ASSERT_TRUE(prikazy.otevritCestu(podzim));
+    EXPECT_EQ(dialogy.volani().size(), 1);
+    EXPECT_FALSE(prikazy.jenProCteni());
+    const auto drzitel = drzitelZBajtu(obsah(cestaZamku(podzim)));
+    ASSERT_TRUE(drzitel.has_value());
+    EXPECT_EQ(drzitel->pid, QCoreApplication::applicationPid());
+    EXPECT_EQ(drzitel->od, hodiny.ted());
+
+    prikazy.uvolnitZavod();
+    EXPECT_TRUE(zamky().isEmpty());
+}
+
+TEST_F(ZamcenyZavod, AFileChangedMeanwhileIsNotOverwrittenWithoutAsking) {
+    struct Pripad {
+        const char* popis;
+        Odpoved odpoved;
+        bool ulozeno;
+        bool prepsano;
+    };
+    const Pripad pripady[] = {
+        {"Storno", Odpoved::Storno, false, false},
+        {"Ne: overwritten, the other's file kept", Odpoved::Ne, true, true},
+        {"Ano: under another name", Odpoved::Ano, true, false},
+    };
+    const QByteArray puvodni = obsah(podzim);
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.popis);
+        zapsat(podzim, puvodni);
+        QFile::remove(jinam);
+        QDir(slozkaZaloh(podzim)).removeRecursively();
+        dialogy.vymazat();
+        ASSERT_TRUE(prikazy.otevritCestu(podzim));
+        data.startovniListina().nastavText(1, Stl::Jmeno1, QStringLiteral("Moje"));
+        // Another program writes the same size and puts the time back: only
+        // the checksum tells.
+        const QDateTime cas = QFileInfo(podzim).lastModified();
+        QByteArray cizi = puvodni;
+        cizi[100] = 'C';
+        zapsat(podzim, cizi);
+        {
+            QFile f(podzim);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(f.setFileTime(cas, QFileDevice::FileModificationTime));
+        }
+        dialogy.odpovedet(p.odpoved);
+        if (p.odpoved == Odpoved::Ano)
+            dialogy.vybratSoubor(jinam);
+
+        EXPECT_EQ(prikazy.UlozitSoubor(), p.ulozeno);
+
+        ASSERT_GE(dialogy.volani().size(), 1);
+        const auto& otazka = dialogy.volani()[0];
+        EXPECT_TRUE(otazka.text.startsWith(
+            QStringLiteral("Soubor závodu mezitím změnil jiný program nebo jiná kopie tohoto "
+                           "programu:\n\n") +
+            podzim));
+        EXPECT_EQ(otazka.ikona, Dialogy::Ikona::Varovani);
+        EXPECT_EQ(otazka.tlacitka, Dialogy::Tlacitka::AnoNeStorno);
+        EXPECT_EQ(obsah(podzim) == cizi, !p.prepsano);
+        const QStringList zalohy = zalohyZavodu(slozkaZaloh(podzim), QStringLiteral("podzim"));
+        if (p.prepsano) {
+            ASSERT_EQ(zalohy.size(), 1);
+            EXPECT_EQ(obsah(QDir(slozkaZaloh(podzim)).filePath(zalohy[0])), cizi);
+            // Written by this copy now: the next save asks nothing.
+            dialogy.vymazat();
+            ASSERT_TRUE(prikazy.UlozitSoubor());
+            EXPECT_TRUE(dialogy.volani().isEmpty());
+        } else {
+            EXPECT_TRUE(zalohy.isEmpty());
+        }
+        EXPECT_EQ(QFile::exists(jinam), p.odpoved == Odpoved::Ano);
+        EXPECT_EQ(data.zavod().CestaAktualnihoSouboru, p.odpoved == Odpoved::Ano ? jinam : podzim);
+        prikazy.uvolnitZavod();
+        EXPECT_TRUE(zamky().isEmpty());
+    }
+}
+
+TEST_F(ZamcenyZavod, LeftoverSaveFilesOfTheRaceGoWhenItIsOpened) {
+    const QString zbytek = podzim + QStringLiteral(".HkVYDw");
+    const QString uzivatelova = podzim + QStringLiteral(".zaloha");
+    zapsat(zbytek, QByteArray(1000, 'x'));
+    zapsat(uzivatelova, obsah(podzim));
+
+    ASSERT_TRUE(prikazy.otevritCestu(podzim));
+
+    EXPECT_FALSE(QFile::exists(zbytek));
+    EXPECT_TRUE(QFile::exists(uzivatelova));
+    prikazy.uvolnitZavod();
 }

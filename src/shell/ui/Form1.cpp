@@ -120,7 +120,7 @@ void Form1::aktualizovatPocetHlidek() {
 }
 
 void Form1::NastavitTitulek() {
-    setWindowTitle(SouborovePrikazy::titulek(m_data.zavod().CestaAktualnihoSouboru));
+    setWindowTitle(m_prikazy.titulek());
 }
 
 void Form1::ZakazatOvladani() {

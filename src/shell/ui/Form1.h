@@ -174,8 +174,6 @@ private:
 
     HistorieZmen m_historie;
     ObnovaZavodu m_obnova;
-    // The race was opened from or saved to its file (not a new or imported race).
-    bool m_zavodMaSoubor = false;
     bool m_chybaObnovyOhlasena = false;
 };
 

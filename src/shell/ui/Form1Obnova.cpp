@@ -24,11 +24,15 @@ namespace {
 
 const QString Upozorneni = QStringLiteral("Upozornění");
 
-QString otazkaObnovy(const QString& cesta) {
-    if (cesta.isEmpty())
-        return QStringLiteral("Program nebyl řádně ukončen. Obnovit neuložený závod?");
-    return QStringLiteral("Program nebyl řádně ukončen. Obnovit neuložené změny závodu ") + cesta +
-           QLatin1Char('?');
+// The time tells the user which of their changes the state holds.
+QString otazkaObnovy(const QString& cesta, const QDateTime& cas) {
+    const QString otazka =
+        cesta.isEmpty()
+            ? QStringLiteral("Program nebyl řádně ukončen. Obnovit neuložený závod?")
+            : QStringLiteral("Program nebyl řádně ukončen. Obnovit neuložené změny závodu ") +
+                  cesta + QLatin1Char('?');
+    return otazka + QStringLiteral("\n\nČas nabízeného stavu závodu: %1.")
+                        .arg(cas.toString(QStringLiteral("d. M. yyyy H:mm:ss")));
 }
 
 } // namespace
@@ -90,7 +94,7 @@ void Form1::obnovitKrok(const QByteArray& stav) {
 
 void Form1::zapsatObnovu() {
     const QString cesta =
-        m_zavodMaSoubor ? m_data.zavod().CestaAktualnihoSouboru.trimmed() : QString();
+        m_prikazy.zavodMaSoubor() ? m_data.zavod().CestaAktualnihoSouboru.trimmed() : QString();
     const QString chyba = m_obnova.zapsat({m_historie.aktualni(), cesta});
     // Said once a run: the race itself is as it was, only its safety net is gone.
     if (!chyba.isEmpty() && !m_chybaObnovyOhlasena) {
@@ -102,6 +106,7 @@ void Form1::zapsatObnovu() {
 }
 
 void Form1::ukoncitZavod() {
+    m_prikazy.uvolnitZavod();
     m_obnova.odstranit();
     m_historie.vymazat();
     aktualizovatZpetZnovu();
@@ -116,8 +121,9 @@ void Form1::nabidnoutObnovu() {
         // One race at a time: further files wait for the next start.
         if (jeZavodOtevren())
             break;
-        const auto odpoved = m_dialogy.zprava(otazkaObnovy(opusteny.zaznam->cesta), Upozorneni,
-                                              Dialogy::Ikona::Otazka, Dialogy::Tlacitka::AnoNe);
+        const auto odpoved =
+            m_dialogy.zprava(otazkaObnovy(opusteny.zaznam->cesta, opusteny.cas), Upozorneni,
+                             Dialogy::Ikona::Otazka, Dialogy::Tlacitka::AnoNe);
         if (odpoved != Dialogy::Odpoved::Ano) {
             odlozitObnovu(opusteny);
             continue;
@@ -137,8 +143,12 @@ void Form1::prevzitObnovu(const ZaznamObnovy& zaznam) {
         obnovitStavZavodu(m_data, zaznam.zavod);
         m_data.zavod().CestaAktualnihoSouboru =
             zaznam.cesta.isEmpty() ? m_prikazy.cestaNovehoZavodu() : zaznam.cesta;
-        m_zavodMaSoubor = !zaznam.cesta.isEmpty();
     }
+    // Its file is held again as an opened race's is.
+    if (zaznam.cesta.isEmpty())
+        m_prikazy.uvolnitZavod();
+    else
+        m_prikazy.prevzitObnovenyZavod(zaznam.cesta);
     poNaplneniTabulek();
     zapsatObnovu();
 }

@@ -16,7 +16,6 @@ void Form1::NovySoubor() {
         m_zalozky->setCurrentIndex(0);
         m_prikazy.NovySoubor();
     }
-    m_zavodMaSoubor = false;
     poNaplneniTabulek();
 }
 
@@ -26,7 +25,6 @@ void Form1::otevritZavod(const std::function<bool()>& otevrit) {
     PresypaciHodiny hodiny;
     if (!otevrit())
         return;
-    m_zavodMaSoubor = true;
     poNaplneniTabulek();
 }
 
@@ -36,12 +34,24 @@ void Form1::OtevritSoubor() {
 
 void Form1::poSpusteni(const QString& soubor) {
     nabidnoutObnovu();
-    const QString cesta = soubor.trimmed();
-    // One race at a time: a race taken back from the recovery file stays.
-    if (cesta.isEmpty() || jeZavodOtevren())
+    const QString cesta =
+        soubor.trimmed().isEmpty() ? QString() : QFileInfo(soubor.trimmed()).absoluteFilePath();
+    if (cesta.isEmpty())
         return;
-    otevritZavod(
-        [this, &cesta] { return m_prikazy.otevritCestu(QFileInfo(cesta).absoluteFilePath()); });
+    // One race at a time: a race taken back from the recovery file stays, and
+    // the user learns that the race asked for was not opened.
+    if (jeZavodOtevren()) {
+        const QString obnoveny = m_data.zavod().CestaAktualnihoSouboru.trimmed();
+        if (!m_prikazy.zavodMaSoubor() || QFileInfo(obnoveny) != QFileInfo(cesta))
+            m_dialogy.upozorneni(
+                m_prikazy.zavodMaSoubor()
+                    ? QStringLiteral("Závod %1 nebyl otevřen, protože byl obnoven závod %2.")
+                          .arg(QFileInfo(cesta).fileName(), QFileInfo(obnoveny).fileName())
+                    : QStringLiteral("Závod %1 nebyl otevřen, protože byl obnoven neuložený závod.")
+                          .arg(QFileInfo(cesta).fileName()));
+        return;
+    }
+    otevritZavod([this, &cesta] { return m_prikazy.otevritCestu(cesta); });
 }
 
 // A save leaves nothing unsaved: the recovery file goes.
@@ -51,10 +61,8 @@ void Form1::UlozitSoubor() {
         PresypaciHodiny hodiny;
         ulozeno = m_prikazy.UlozitSoubor();
     }
-    if (ulozeno) {
-        m_zavodMaSoubor = true;
+    if (ulozeno)
         m_obnova.odstranit();
-    }
     NastavitTitulek();
 }
 
@@ -64,10 +72,8 @@ void Form1::UlozitSouborJako() {
         PresypaciHodiny hodiny;
         ulozeno = m_prikazy.UlozitSouborJako();
     }
-    if (ulozeno) {
-        m_zavodMaSoubor = true;
+    if (ulozeno)
         m_obnova.odstranit();
-    }
     NastavitTitulek();
 }
 
@@ -122,7 +128,6 @@ void Form1::importovat(FormatImportu format) {
     if (!prijat)
         return;
     // An imported race has never been saved; it is kept as a change is.
-    m_zavodMaSoubor = false;
     poNaplneniTabulek();
     zapsatObnovu();
 }

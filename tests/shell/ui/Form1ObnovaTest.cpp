@@ -4,6 +4,7 @@
 
 #include "model/SouborZavodu.h"
 #include "model/ZalohySouboru.h"
+#include "model/ZamekZavodu.h"
 #include "results/ui/StranaVysledkoveListiny.h"
 #include "startlist/ui/StranaStartovniListiny.h"
 #include "tables/StavZavodu.h"
@@ -266,9 +267,12 @@ TEST_F(Form1Obnova, ANormalEndRemovesTheRecoveryFile) {
         auto beh = spustitSeZavodem();
         akce(*beh, "mnuStartovniListinaSeraditPodlePrijmeni1")->trigger();
         ASSERT_EQ(souboryObnovy().size(), 1);
+        ASSERT_TRUE(QFile::exists(cestaZamku(zavod)));
         k.ukoncit(*beh);
         EXPECT_TRUE(souboryObnovy().isEmpty());
         EXPECT_TRUE(dialogy.vseSpotrebovano());
+        // The race's file is free for another copy once the race or the program ends.
+        EXPECT_EQ(QFile::exists(cestaZamku(zavod)), k.popis == std::string("Uložit"));
     }
     // Cancel ends nothing.
     auto beh = spustitSeZavodem();
@@ -276,6 +280,7 @@ TEST_F(Form1Obnova, ANormalEndRemovesTheRecoveryFile) {
     dialogy.odpovedet(Dialogy::Odpoved::Storno);
     akce(*beh, "mnuSouborKonec")->trigger();
     EXPECT_EQ(souboryObnovy().size(), 1);
+    EXPECT_TRUE(QFile::exists(cestaZamku(zavod)));
 }
 
 class Form1PoPadu : public TestOkna {
@@ -293,12 +298,19 @@ protected:
         akce(*beh, "mnuVysledkovaListinaVymazat")->trigger();
         const auto zaznam = obnova();
         EXPECT_TRUE(zaznam.has_value());
+        // The state's time is the file's: the question names it.
+        QFile soubor(QDir(slozkaObnovy).filePath(souboryObnovy().value(0)));
+        EXPECT_TRUE(soubor.open(QIODevice::ReadWrite));
+        EXPECT_TRUE(soubor.setFileTime(QDateTime(QDate(2026, 6, 13), QTime(10, 45, 30)),
+                                       QFileDevice::FileModificationTime));
         dialogy.vymazat();
         return zaznam ? zaznam->zavod : QByteArray();
     }
+    const QString casStavu =
+        QStringLiteral("\n\nČas nabízeného stavu závodu: 13. 6. 2026 10:45:30.");
     const QString otazka =
         QStringLiteral("Program nebyl řádně ukončen. Obnovit neuložené změny závodu ") + zavod +
-        QLatin1Char('?');
+        QLatin1Char('?') + casStavu;
 };
 
 TEST_F(Form1PoPadu, AnoOpensTheRecoveredRaceUnsaved) {
@@ -352,7 +364,8 @@ TEST_F(Form1PoPadu, ARaceNeverSavedIsOfferedAsSuchAndKeptAmongTheRecoveryFiles) 
         beh->okno.poSpusteni(QString());
         ASSERT_FALSE(dialogy.zpravy().isEmpty());
         EXPECT_EQ(dialogy.zpravy()[0],
-                  QStringLiteral("Program nebyl řádně ukončen. Obnovit neuložený závod?"));
+                  QStringLiteral("Program nebyl řádně ukončen. Obnovit neuložený závod?") +
+                      casStavu);
         EXPECT_EQ(obsah(QDir(slozkaObnovy)
                             .filePath(QStringLiteral("neulozeny-obnova-20260613-093000.dat"))),
                   ztraceno);
@@ -379,6 +392,69 @@ TEST_F(Form1PoPadu, TheQuestionComesBeforeTheRaceOfTheArgument) {
     EXPECT_EQ(beh->okno.windowTitle(), QStringLiteral("Trasomat - ") + jiny);
 }
 
+// The race of the argument is not opened beside a recovered one, and the user
+// is told so.
+TEST_F(Form1PoPadu, AnoSaysWhyTheRaceOfTheArgumentWasNotOpened) {
+    const QString jiny = vSlozce(QStringLiteral("jiny.dat"));
+    ASSERT_TRUE(QFile::copy(zavod, jiny));
+    struct Pripad {
+        const char* popis;
+        bool novyZavod;
+        QString argument;
+        QString zprava; // empty: none
+    };
+    const Pripad pripady[] = {
+        {"another race", false, jiny,
+         QStringLiteral("Závod jiny.dat nebyl otevřen, protože byl obnoven závod zavod.dat.")},
+        {"a race never saved", true, jiny,
+         QStringLiteral("Závod jiny.dat nebyl otevřen, protože byl obnoven neuložený závod.")},
+        {"the recovered race itself", false, zavod, QString()},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.popis);
+        spadnout(p.novyZavod);
+        auto beh = spustit();
+        dialogy.odpovedet(Dialogy::Odpoved::Ano);
+        beh->okno.poSpusteni(p.argument);
+
+        const QStringList zpravy = dialogy.zpravy();
+        ASSERT_EQ(zpravy.size(), p.zprava.isEmpty() ? 1 : 2);
+        if (!p.zprava.isEmpty()) {
+            EXPECT_EQ(zpravy[1], p.zprava);
+        }
+        EXPECT_EQ(beh->okno.windowTitle(),
+                  QStringLiteral("Trasomat - ") +
+                      (p.novyZavod ? vSlozce(QStringLiteral("data/New.dat")) : zavod));
+        dialogy.odpovedet(Dialogy::Odpoved::Ne);
+        akce(*beh, "mnuSouborZavrit")->trigger();
+        dialogy.vymazat();
+    }
+}
+
+// A recovered race whose file another copy holds now can only be saved elsewhere.
+TEST_F(Form1PoPadu, ARecoveredRaceHeldByAnotherCopyIsReadOnly) {
+    const QByteArray ztraceno = spadnout();
+    const auto jinaKopie = ZamekZavodu::zamknout(zavod, QDateTime::currentDateTime());
+    ASSERT_EQ(jinaKopie.stav, ZamekZavodu::Stav::Zamceno);
+    auto beh = spustit();
+    dialogy.odpovedet(Dialogy::Odpoved::Ano);
+    beh->okno.poSpusteni(QString());
+
+    ASSERT_EQ(dialogy.zpravy().size(), 2);
+    EXPECT_TRUE(dialogy.zpravy()[1].startsWith(
+        QStringLiteral("Závod je otevřen v jiné kopii programu:\n\n") + zavod));
+    EXPECT_TRUE(dialogy.zpravy()[1].endsWith(
+        QStringLiteral("\n\nObnovený závod půjde uložit jen pod jiným jménem.")));
+    EXPECT_EQ(beh->okno.windowTitle(),
+              QStringLiteral("Trasomat - ") + zavod + QStringLiteral(" (jen pro čtení)"));
+    const QString jinam = vSlozce(QStringLiteral("jinam.dat"));
+    dialogy.vybratSoubor(jinam);
+    akce(*beh, "mnuSouborUlozit")->trigger();
+    EXPECT_EQ(obsah(jinam), ztraceno);
+    EXPECT_NE(obsah(zavod), ztraceno);
+    EXPECT_EQ(beh->okno.windowTitle(), QStringLiteral("Trasomat - ") + jinam);
+}
+
 TEST_F(Form1PoPadu, ASecondCopyLeavesTheFirstOnesFileAlone) {
     auto prvni = spustitSeZavodem();
     akce(*prvni, "mnuStartovniListinaSeraditPodlePrijmeni1")->trigger();
@@ -386,8 +462,14 @@ TEST_F(Form1PoPadu, ASecondCopyLeavesTheFirstOnesFileAlone) {
     const QString soubor = QDir(slozkaObnovy).filePath(souboryObnovy()[0]);
     const QByteArray obsahPrvni = obsah(soubor);
 
+    // The race is the first copy's: the second opens it read-only.
+    dialogy.odpovedet(Dialogy::Odpoved::Ano);
     auto druha = spustitSeZavodem();
-    EXPECT_TRUE(dialogy.zpravy().isEmpty());
+    ASSERT_EQ(dialogy.zpravy().size(), 1);
+    EXPECT_TRUE(
+        dialogy.zpravy()[0].startsWith(QStringLiteral("Závod je otevřen v jiné kopii programu")));
+    EXPECT_EQ(druha->okno.windowTitle(),
+              QStringLiteral("Trasomat - ") + zavod + QStringLiteral(" (jen pro čtení)"));
     akce(*druha, "mnuStartovniListinaSeraditPodlePrijmeni1")->trigger();
     dialogy.odpovedet(Dialogy::Odpoved::Ne);
     akce(*druha, "mnuSouborZavrit")->trigger();

@@ -160,22 +160,21 @@ TEST_F(Form1Spusteni, ATextBoxKeepsItsOwnUndoKeys) {
     EXPECT_EQ(akce(*beh, "mnuUpravyZpet")->text(), QStringLiteral("Zpět: Upravit hlídku"));
 }
 
-TEST_F(Form1Spusteni, ASaveKeepsTheReplacedFileAndSkipsAnIdenticalOne) {
-    const QByteArray puvodni = obsah(zavod);
+TEST_F(Form1Spusteni, ASaveKeepsTheReplacedFileAndNoCopyOfTheSavedOne) {
     auto beh = spustitSeZavodem();
+    beh->data.startovniListina().nastavText(1, Stl::Prijmeni1, QStringLiteral("Zeman"));
+    const QByteArray puvodni = obsah(zavod);
     const QByteArray prvni = ulozit(*beh);
+    ASSERT_NE(prvni, puvodni);
     const QStringList poPrvnim = zalohyZavodu(slozkaZaloh(zavod), QStringLiteral("zavod"));
-    ASSERT_EQ(poPrvnim, QStringList{QStringLiteral("zavod-20260613-093000.dat")});
+    ASSERT_EQ(poPrvnim, QStringList{QStringLiteral("zavod-20260613-093000-z0001.dat")});
     EXPECT_EQ(obsah(QDir(slozkaZaloh(zavod)).filePath(poPrvnim[0])), puvodni);
 
+    // Saved again without a change: the file is not replaced, nothing is kept.
     hodiny.nastavitCas(hodiny.ted().addSecs(75));
-    ulozit(*beh);
-    ulozit(*beh);
-    const QStringList zalohy = zalohyZavodu(slozkaZaloh(zavod), QStringLiteral("zavod"));
-    // The file the first save wrote differs from the original unless the
-    // original was already in start-list order; either way no copy repeats.
-    ASSERT_EQ(zalohy.size(), prvni == puvodni ? 1 : 2);
-    EXPECT_EQ(obsah(QDir(slozkaZaloh(zavod)).filePath(zalohy.last())), prvni);
+    EXPECT_EQ(ulozit(*beh), prvni);
+    EXPECT_EQ(ulozit(*beh), prvni);
+    EXPECT_EQ(zalohyZavodu(slozkaZaloh(zavod), QStringLiteral("zavod")), poPrvnim);
     EXPECT_TRUE(dialogy.zpravy().isEmpty());
 }
 

@@ -133,25 +133,31 @@ TEST_F(Form1Test, ResultsTabTakesTheStartListAndSwitchesMenus) {
 TEST_F(Form1Test, SaveCloseAndReopenKeepTheRace) {
     spustit("mnuSouborNovy");
     data.startovniListina().nastavText(1, Stl::Prijmeni1, QStringLiteral("Řehoř"));
-    spustit("mnuSouborUlozit");
-    EXPECT_EQ(QFileInfo(cestaNoveho()).size(), VelikostSouboruZavodu);
-
-    // Yes on a race still at New.dat goes through the save dialog.
+    // "Uložit" on a race still at New.dat goes through the save dialog.
     const QString cesta = QDir(slozka.path()).filePath(QStringLiteral("zavod.dat"));
-    dialogy.odpovedet(Dialogy::Odpoved::Ano);
     dialogy.vybratSoubor(cesta);
+    spustit("mnuSouborUlozit");
+    EXPECT_EQ(QFileInfo(cesta).size(), VelikostSouboruZavodu);
+    EXPECT_FALSE(QFile::exists(cestaNoveho()));
+    EXPECT_EQ(okno.windowTitle(), QStringLiteral("Trasomat - ") + cesta);
+    ASSERT_EQ(dialogy.volani().size(), 1);
+    EXPECT_EQ(dialogy.volani()[0].druh, SkriptovaneDialogy::Druh::Ulozit);
+    EXPECT_EQ(dialogy.volani()[0].slozka, slozka.path());
+    EXPECT_EQ(dialogy.volani()[0].filtr, QStringLiteral("Soubory závodu (*.dat)|*.dat"));
+
+    // Yes now saves in place.
+    dialogy.vymazat();
+    dialogy.odpovedet(Dialogy::Odpoved::Ano);
     spustit("mnuSouborZavrit");
 
-    ASSERT_EQ(dialogy.volani().size(), 2);
+    ASSERT_EQ(dialogy.volani().size(), 1);
     const auto& otazka = dialogy.volani()[0];
     EXPECT_EQ(otazka.text, QStringLiteral("Mají se provedené změny v souboru uložit?"));
     EXPECT_EQ(otazka.titulek, QStringLiteral("Upozornění"));
     EXPECT_EQ(otazka.ikona, Dialogy::Ikona::Varovani);
     EXPECT_EQ(otazka.tlacitka, Dialogy::Tlacitka::AnoNeStorno);
-    EXPECT_EQ(dialogy.volani()[1].druh, SkriptovaneDialogy::Druh::Ulozit);
-    EXPECT_EQ(dialogy.volani()[1].slozka, slozka.path());
-    EXPECT_EQ(dialogy.volani()[1].filtr, QStringLiteral("Soubory závodu (*.dat)|*.dat"));
     EXPECT_EQ(okno.windowTitle(), QStringLiteral("Trasomat"));
+    EXPECT_FALSE(QFile::exists(cesta + QStringLiteral(".lock")));
     EXPECT_FALSE(zalozky()->isVisible());
     EXPECT_TRUE(povoleno("mnuSouborOtevrit"));
 

@@ -1,0 +1,28 @@
+#include "cli/ZapisZavoduCli.h"
+
+#include "model/AtomickyZapis.h"
+#include "model/Hodiny.h"
+#include "model/SouborZavodu.h"
+#include "model/ZamekZavodu.h"
+
+bool zapsatZavodCli(const Zavod& zavod, const QString& cesta, QTextStream& chyby) {
+    const auto nelzeUlozit = [&](const QString& duvod) {
+        chyby << QStringLiteral("Soubor nelze uložit:\n\n%1\n\n%2\n").arg(cesta, duvod);
+        return false;
+    };
+    const SystemoveHodiny hodiny;
+    ZamekZavodu::Pokus pokus = ZamekZavodu::zamknout(cesta, hodiny.ted());
+    // A damaged lock may be one being written: only a holder seen gone is replaced.
+    if (pokus.stav == ZamekZavodu::Stav::Opusteny && pokus.drzitel)
+        pokus = ZamekZavodu::prevzit(cesta, pokus.nalezeny, hodiny.ted());
+    if (pokus.stav == ZamekZavodu::Stav::Chyba)
+        return nelzeUlozit(pokus.chyba);
+    if (pokus.stav != ZamekZavodu::Stav::Zamceno) {
+        chyby << zpravaNelzePrepsat(cesta, pokus.drzitel) << '\n';
+        return false;
+    }
+    odstranitNedokonceneZapisy(cesta, VelikostSouboruZavodu);
+    if (const QString chyba = ulozitZavod(zavod, cesta); !chyba.isEmpty())
+        return nelzeUlozit(chyba);
+    return true;
+}
