@@ -1,10 +1,10 @@
 #include "VstupyFuzzeru.h"
 
+#include "PevnaNahoda.h"
 #include "TicheDialogy.h"
 #include "cli/VypisZavodu.h"
 #include "io/ImportCs2.h"
 #include "io/ImportCsv.h"
-#include "model/NahodnyZdroj.h"
 #include "model/SouborZavodu.h"
 #include "results/SetrideniVysledku.h"
 #include "startlist/KontrolaStartovniListiny.h"
@@ -14,17 +14,8 @@
 #include <QBuffer>
 #include <QSet>
 #include <memory>
-#include <random>
 
 namespace {
-
-class PevnaNahoda final : public NahodnyZdroj {
-public:
-    double dalsi() override { return static_cast<double>(m_generator() >> 11) * 0x1.0p-53; }
-
-private:
-    std::mt19937_64 m_generator{20261213};
-};
 
 using Import = bool (*)(QIODevice&, Zavod&, NahodnyZdroj&, Dialogy&);
 
