@@ -2,7 +2,8 @@
 # Builds one libFuzzer harness with clang into build-fuzz/ and runs it.
 #   scripts/fuzz.sh NAME SECONDS [libFuzzer options...]
 # NAME is a file of fuzz/harnesy/ without .cpp (soubor-zavodu). The harness
-# starts from fuzz/korpus/NAME and the regression inputs of fuzz/regrese/NAME;
+# starts from fuzz/korpus/NAME and the regression inputs of fuzz/regrese/NAME,
+# with the words of fuzz/slovniky/NAME.dict where there is one;
 # what it finds new goes to build-fuzz/korpus/NAME, and an input that breaks a
 # rule or crashes to build-fuzz/nalezy/NAME/ (copy it to fuzz/regrese/NAME/ once
 # the fault is fixed, so that the ordinary tests keep it fixed).
@@ -36,8 +37,12 @@ mkdir -p "$korpus" "$nalezy" "fuzz/regrese/$nazev"
 # The race file is 240,561 bytes; other readers take what a real file holds.
 max_len=()
 [ "$nazev" = soubor-zavodu ] && max_len=(-max_len=240561)
+# Texts the reader looks up whole (category names), which comparisons alone
+# do not lead the fuzzer to.
+slovnik=()
+[ -f "fuzz/slovniky/$nazev.dict" ] && slovnik=(-dict="fuzz/slovniky/$nazev.dict")
 # An input that takes more than a second is a fault like a crash.
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 exec "build-fuzz/fuzz/fuzz-$nazev" "$korpus" "fuzz/korpus/$nazev" "fuzz/regrese/$nazev" \
-    -max_total_time="$sekundy" -timeout=1 -rss_limit_mb=2048 "${max_len[@]}" \
+    -max_total_time="$sekundy" -timeout=1 -rss_limit_mb=2048 "${max_len[@]}" "${slovnik[@]}" \
     -artifact_prefix="$nalezy/" -print_final_stats=1 "$@"

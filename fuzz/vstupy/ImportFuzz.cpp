@@ -1,10 +1,10 @@
 #include "VstupyFuzzeru.h"
 
+#include "PevnaNahoda.h"
 #include "TicheDialogy.h"
 #include "cli/VypisZavodu.h"
 #include "io/ImportCs2.h"
 #include "io/ImportCsv.h"
-#include "model/NahodnyZdroj.h"
 #include "model/SouborZavodu.h"
 #include "results/SetrideniVysledku.h"
 #include "startlist/KontrolaStartovniListiny.h"
@@ -14,34 +14,32 @@
 #include <QBuffer>
 #include <QSet>
 #include <memory>
-#include <random>
 
 namespace {
 
-class PevnaNahoda final : public NahodnyZdroj {
-public:
-    double dalsi() override { return static_cast<double>(m_generator() >> 11) * 0x1.0p-53; }
-
-private:
-    std::mt19937_64 m_generator{20261213};
-};
-
 using Import = bool (*)(QIODevice&, Zavod&, NahodnyZdroj&, Dialogy&);
+
+// The race of fresh working data, made once. Most inputs are refused, and
+// comparing fields costs little next to encoding two race files per input.
+const Zavod& prazdnyZavod() {
+    static const auto zavod = std::make_unique<const Zavod>();
+    return *zavod;
+}
 
 // A registration file read into a new race, which then goes through the tables,
 // the start-list check, ranking, the JSON of `vypis` and a save that reads back
 // to the same bytes. A refused file leaves the race as it was.
 QString zkusitImport(Import import, const uint8_t* data, size_t velikost, bool idZNahody) {
-    QByteArray bajty(reinterpret_cast<const char*>(data), static_cast<qsizetype>(velikost));
+    QByteArray bajty = QByteArray::fromRawData(reinterpret_cast<const char*>(data),
+                                               static_cast<qsizetype>(velikost));
     QBuffer vstup(&bajty);
     vstup.open(QIODevice::ReadOnly);
 
     PevnaNahoda nahoda;
     TicheDialogy dialogy;
     PracovniData prace(nahoda);
-    const QByteArray pred = zavodNaBajty(prace.zavod());
     if (!import(vstup, prace.zavod(), nahoda, dialogy)) {
-        if (zavodNaBajty(prace.zavod()) != pred)
+        if (!(prace.zavod() == prazdnyZavod()))
             return QStringLiteral("a refused file changed the race");
         return {};
     }

@@ -1,7 +1,7 @@
 #include "VstupyFuzzeru.h"
 
+#include "PevnaNahoda.h"
 #include "cli/VypisZavodu.h"
-#include "model/NahodnyZdroj.h"
 #include "model/OpakovanaId.h"
 #include "model/SouborZavodu.h"
 #include "results/KontrolaVysledkoveListiny.h"
@@ -12,20 +12,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <random>
-
-namespace {
-
-// A fixed seed, so that a fuzzer's input always takes the same path.
-class PevnaNahoda final : public NahodnyZdroj {
-public:
-    double dalsi() override { return static_cast<double>(m_generator() >> 11) * 0x1.0p-53; }
-
-private:
-    std::mt19937_64 m_generator{20261213};
-};
-
-} // namespace
 
 QString fuzzSouborZavodu(const uint8_t* data, size_t velikost) {
     QByteArray bajty(reinterpret_cast<const char*>(data),

@@ -26,6 +26,15 @@ QString fuzzImportCs2(const uint8_t* data, size_t velikost);
 // The cup summary over several races, from race files cut out of the input.
 QString fuzzSumarizacePoharu(const uint8_t* data, size_t velikost);
 
+// The recovery file left by a run that did not end normally: read, written back
+// to the same bytes, its race taken into the tables, and the record the window
+// would write next taken over again without a change.
+QString fuzzObnovaZavodu(const uint8_t* data, size_t velikost);
+
+// The line reader of the imports on its own: lines trimmed, in Windows-1250,
+// one per line break, and read back the same from what the program writes.
+QString fuzzRadkyTextu(const uint8_t* data, size_t velikost);
+
 struct HarnesFuzzeru {
     const char* nazev; // the folder name under korpus/ and regrese/
     VstupFuzzeru vstup;
