@@ -3,8 +3,11 @@
 
 # The last line: the checkers of the desktop entry, the metadata and the manual
 # page, which the install test runs.
+# The line before it: Qt SQL's PostgreSQL driver, and the server that the tests
+# of a race on a server start a throw-away cluster of.
 ZAKLADNI_BALICKY=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
                   libx11-dev libgtest-dev fonts-liberation fonts-urw-base35 fontconfig
+                  libqt6sql6-psql postgresql
                   desktop-file-utils appstream groff-base)
 
 # What building the Debian package needs besides (scripts/package.sh).

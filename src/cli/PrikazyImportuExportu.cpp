@@ -24,12 +24,7 @@ int importovat(FormatImportu format, const QString& vstup, const QString& vystup
         return Odmitnuti;
     // Saving takes the records from the tables, as it does in the window.
     UlozitTabulkyDoZaznamu(data);
-    const QString chyba = ulozitZavod(data.zavod(), vystup);
-    if (!chyba.isEmpty()) {
-        chyby << QStringLiteral("Soubor nelze uložit:\n\n%1\n\n%2\n").arg(vystup, chyba);
-        return Odmitnuti;
-    }
-    return Uspech;
+    return zapsatZavodCli(vystup, data.zavod(), chyby) ? Uspech : Odmitnuti;
 }
 
 int exportovat(const QString& vstup, const QString& vystup, bool zTabulek,
