@@ -262,23 +262,23 @@ QString prilisMnohoHlidek() {
     return QStringLiteral("Na serveru by závod měl víc než %1 hlídek.").arg(MaxHlidek);
 }
 
-// The order after a write. When the desk did not reorder what it read, the
-// server's order stands (another desk may have sorted meanwhile) and added
-// patrols go to the end; when it did, its order stands and patrols it never
-// saw follow in the server's order.
+// The order after a write. When the desk did not reorder what it read (it
+// only dropped patrols and added some at the end), the server's order stands,
+// for another desk may have sorted meanwhile, and added patrols go to the end;
+// when it did, its order stands and patrols it never saw follow in the
+// server's order.
 QList<qint32> novePoradi(const QList<qint32>& precteno, const QList<qint32>& deska,
                          const QList<qint32>& server, const QSet<qint32>& vysledne) {
     const QSet<qint32> vDesce(deska.begin(), deska.end());
     const QSet<qint32> vPrectenem(precteno.begin(), precteno.end());
-    QList<qint32> spolecneDeska;
-    QList<qint32> spolecnePrecteno;
-    for (qint32 id : deska)
-        if (vPrectenem.contains(id))
-            spolecneDeska.append(id);
+    QList<qint32> bezPreradeni;
     for (qint32 id : precteno)
         if (vDesce.contains(id))
-            spolecnePrecteno.append(id);
-    const bool preradila = spolecneDeska != spolecnePrecteno;
+            bezPreradeni.append(id);
+    for (qint32 id : deska)
+        if (!vPrectenem.contains(id))
+            bezPreradeni.append(id);
+    const bool preradila = deska != bezPreradeni;
 
     QList<qint32> poradi;
     QSet<qint32> uz;
@@ -441,9 +441,12 @@ VysledekZapisu zapsatZavod(PripojeniKServeru& pripojeni, PrectenyZavod& precteny
         rozhodnout(&precteny.nastaveni, &novy.nastaveni, &server.nastaveni);
     if (nastaveni == Rozhodnuti::Konflikt && !prepsat.vse && !prepsat.nastaveni)
         v.konflikty.append(konfliktRadku(t, idZavodu, true, 0, &server.nastaveni));
-    QSet<qint32> idcka(novy.poradi.begin(), novy.poradi.end());
+    // In the desk's order, then what it dropped: conflicts and the log read
+    // in start-list order.
+    QList<qint32> idcka = novy.poradi;
     for (qint32 id : precteny.poradi)
-        idcka.insert(id);
+        if (!novy.hlidky.contains(id))
+            idcka.append(id);
     QList<qint32> kZapsani;
     for (qint32 id : idcka) {
         const auto* cteno = precteny.hlidky.contains(id) ? &precteny.hlidky[id] : nullptr;

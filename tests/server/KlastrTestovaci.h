@@ -12,20 +12,21 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-// The throw-away cluster that ctest starts for these tests (tests/server/klastr.sh):
-// its state folder comes in TRASOMAT_TEST_KLASTR, the password through
-// PGPASSFILE, as for every PostgreSQL client.
+// The throw-away cluster that ctest starts for these tests (tests/server/klastr.sh)
+// in the build's state folder, or another one named by TRASOMAT_TEST_KLASTR;
+// the password comes through PGPASSFILE, as for every PostgreSQL client.
 namespace klastr {
 
 inline QString slozkaStavu() {
-    return qEnvironmentVariable("TRASOMAT_TEST_KLASTR");
+    const QString jina = qEnvironmentVariable("TRASOMAT_TEST_KLASTR");
+    return jina.isEmpty() ? QStringLiteral(TRASOMAT_KLASTR_STAV) : jina;
 }
 
 // The server address without a race; empty (and the test failed) when the
 // cluster is not running.
 inline QString adresaServeru() {
     QFile soubor(slozkaStavu() + QStringLiteral("/uri"));
-    if (slozkaStavu().isEmpty() || !soubor.open(QIODevice::ReadOnly)) {
+    if (!soubor.open(QIODevice::ReadOnly)) {
         ADD_FAILURE() << "No test cluster: run through ctest, or start one with "
                          "tests/server/klastr.sh spustit DIR and set TRASOMAT_TEST_KLASTR=DIR "
                          "and PGPASSFILE=DIR/pgpass";

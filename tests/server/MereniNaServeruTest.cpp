@@ -1,8 +1,7 @@
 // Timings on the throw-away cluster, run by hand (they assert nothing about
 // the machine's speed, so ctest leaves them out):
-//   ctest --test-dir build -R 'KlastrSpustit|MereniNaServeru|KlastrUklidit' \
-//         -V -C '' --test-arguments --gtest_also_run_disabled_tests
-// or, with a cluster of klastr.sh running, the test program with
+// with a cluster of tests/server/klastr.sh running (TRASOMAT_TEST_KLASTR and
+// PGPASSFILE pointing to it), run the test program with
 //   --gtest_filter='MereniNaServeru.*' --gtest_also_run_disabled_tests
 #include "KlastrTestovaci.h"
 

@@ -61,7 +61,7 @@ TEST(OdberZmenNaServeru, AnotherDesksChangeIsReportedWithTheNewVersion) {
     h.CasStart = 0.5;
     ASSERT_TRUE(zapsatHlidku(*z.start, z.precteny, h, true).uspech());
     ASSERT_TRUE(pockat([&] { return verze.size() == 2; }));
-    EXPECT_EQ(verze.back(), z.precteny.verze);
+    EXPECT_EQ(verze.back(), z.precteny.hlidky[1001].verze);
     EXPECT_EQ(verze.back(), vlastni.verze + 1);
 }
 

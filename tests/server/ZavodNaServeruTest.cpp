@@ -7,7 +7,6 @@
 #include "model/SouborZavodu.h"
 #include "model/VychoziZavod.h"
 #include "model/Zavod.h"
-#include "results/SetrideniVysledku.h"
 #include "server/PrectenyZavod.h"
 #include "server/ZavodNaServeru.h"
 #include "server/ZpravyKonfliktu.h"
@@ -210,9 +209,10 @@ TEST(ZavodNaServeru, SortOfTheWholeRaceKeepsAnotherDesksEntry) {
     EXPECT_EQ(radky.back().pracoviste, QStringLiteral("Start"));
 }
 
-// A whole-race write (the ranking) that would change a patrol another desk
-// changed meanwhile writes nothing at all; overwriting is the caller's decision.
-TEST(ZavodNaServeru, RankingOverAnotherDesksChangeWritesNothing) {
+// A whole-race write that would change a patrol another desk changed
+// meanwhile writes nothing at all, not even its other changes; overwriting is
+// the caller's decision.
+TEST(ZavodNaServeru, WholeWriteOverAnotherDesksChangeWritesNothing) {
     ZalozenyZavod z(*ukazkovy());
     auto vysledky = klastr::pracoviste(QStringLiteral("Výsledky"));
     auto kancelar = klastr::pracoviste(QStringLiteral("Kancelář"));
@@ -225,7 +225,9 @@ TEST(ZavodNaServeru, RankingOverAnotherDesksChangeWritesNothing) {
 
     auto zavod = std::make_unique<Zavod>();
     zavodZPrecteneho(r, *zavod);
-    SetriditVysledkovouListinu(*zavod);
+    for (int i = 1; i <= zavod->PocetHlidek; ++i)
+        if (zavod->Hlidky[i].ID == 1002)
+            zavod->Hlidky[i].StartovniCislo = 99;
     zavod->Informace.Poradatel = QStringLiteral("Nový pořadatel");
     const VysledekZapisu konflikt = zapsatZavod(*kancelar, r, *zavod);
     ASSERT_EQ(konflikt.konflikty.size(), 1);
@@ -263,8 +265,18 @@ TEST(ZavodNaServeru, WholeWriteAddsAndDeletesBesideAnotherDesksNewPatrol) {
     zavod->Hlidky[3] = zavod->Hlidky[1];
     zavod->Hlidky[3].ID = 7007;
     ASSERT_TRUE(zapsatZavod(*a, ra, *zavod).uspech());
-    EXPECT_EQ(z.precist(*b).poradi, (QList<qint32>{1001, 1003, 7007, 5005}));
-    EXPECT_EQ(ra.poradi, (QList<qint32>{1001, 1003, 7007, 5005}));
+    // Not reordered by the desk: the server's order, then the new patrol.
+    EXPECT_EQ(z.precist(*b).poradi, (QList<qint32>{1001, 1003, 5005, 7007}));
+    EXPECT_EQ(ra.poradi, (QList<qint32>{1001, 1003, 5005, 7007}));
+
+    // A patrol put between two others stays there.
+    zavodZPrecteneho(ra, *zavod);
+    zavod->PocetHlidek = 5;
+    for (int i = 5; i > 2; --i)
+        zavod->Hlidky[i] = zavod->Hlidky[i - 1];
+    zavod->Hlidky[2].ID = 8008;
+    ASSERT_TRUE(zapsatZavod(*a, ra, *zavod).uspech());
+    EXPECT_EQ(z.precist(*b).poradi, (QList<qint32>{1001, 8008, 1003, 5005, 7007}));
 }
 
 // Two connections at once: one rewrites the whole race again and again (taking
