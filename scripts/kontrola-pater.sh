@@ -15,8 +15,9 @@ declare -A patro=(
     [results]=6 [settings]=6
     [cups]=7
     [io]=8 [print]=8
-    [shell]=9
-    [app]=10 [cli]=10
+    [server]=9
+    [shell]=10
+    [app]=11 [cli]=11
 )
 
 chyby=0

@@ -1,15 +1,11 @@
 #include "cli/OtevreniZavodu.h"
 
-#include "model/OpakovanaId.h"
-#include "model/SouborZavodu.h"
+#include "cli/MistoZavodu.h"
 
 bool otevritZavodCli(const QString& cesta, Zavod& zavod, NahodnyZdroj& nahoda, QTextStream& chyby) {
-    const OtevrenyZavod otevreny = otevritZavod(cesta, zavod, nahoda);
-    if (!otevreny.chyba.isEmpty()) {
-        chyby << otevreny.chyba << '\n';
-        return false;
-    }
-    if (otevreny.precislovanychHlidek > 0)
-        chyby << zpravaOPrecislovani(otevreny.precislovanychHlidek) << '\n';
-    return true;
+    return MistoZavodu(cesta).otevrit(zavod, nahoda, chyby);
+}
+
+bool zapsatZavodCli(const QString& cesta, const Zavod& zavod, QTextStream& chyby) {
+    return MistoZavodu(cesta).zapsat(zavod, chyby);
 }

@@ -1,11 +1,12 @@
 #include "cli/PrikazovaRadka.h"
 
+#include "cli/MistoZavodu.h"
 #include "cli/OtevreniZavodu.h"
 #include "cli/PrikazTisku.h"
 #include "cli/PrikazyImportuExportu.h"
 #include "cli/PrikazyPoharu.h"
+#include "cli/PrikazyServeru.h"
 #include "cli/VypisZavodu.h"
-#include "cli/ZapisZavoduCli.h"
 #include "model/NahodnyZdroj.h"
 #include "model/OpakovanaId.h"
 #include "model/SouborZavodu.h"
@@ -33,7 +34,7 @@ int novy(const QString& cesta, QTextStream& chyby) {
     auto zavod = std::make_unique<Zavod>();
     SystemovyNahodnyZdroj nahoda;
     naplnitVychozimiHodnotami(*zavod, nahoda);
-    return zapsatZavodCli(*zavod, cesta, chyby) ? Uspech : Odmitnuti;
+    return zapsatZavodCli(cesta, *zavod, chyby) ? Uspech : Odmitnuti;
 }
 
 int vypis(const QString& cesta, QTextStream& vystup, QTextStream& chyby) {
@@ -72,13 +73,24 @@ int vypsatKontrolu(const QString& cesta, QStringList (*kontrola)(PracovniData&),
     return Uspech;
 }
 
-int setridit(const QString& vstup, const QString& vystupniSoubor, QTextStream& chyby) {
+// Ranks a race; with one location in place (on a server only the rows that
+// changed are written), with two into the second.
+int setridit(const QStringList& argumenty, QTextStream& chyby) {
+    if ((argumenty.size() != 1 && argumenty.size() != 2) || argumenty.contains(QString())) {
+        chyby << QStringLiteral("Příkaz setridit potřebuje jeden argument (závod, který setřídí "
+                                "na místě), nebo dva (vstupní a výstupní závod).\n"
+                                "Nápovědu vypíše: trasomat-cli --help\n");
+        return Odmitnuti;
+    }
     auto zavod = std::make_unique<Zavod>();
     SystemovyNahodnyZdroj nahoda;
-    if (!otevritZavodCli(vstup, *zavod, nahoda, chyby))
+    MistoZavodu vstup(argumenty[0]);
+    if (!vstup.otevrit(*zavod, nahoda, chyby))
         return Odmitnuti;
     SetriditVysledkovouListinu(*zavod);
-    return zapsatZavodCli(*zavod, vystupniSoubor, chyby) ? Uspech : Odmitnuti;
+    if (argumenty.size() == 1 || argumenty[1] == argumenty[0])
+        return vstup.zapsat(*zavod, chyby) ? Uspech : Odmitnuti;
+    return zapsatZavodCli(argumenty[1], *zavod, chyby) ? Uspech : Odmitnuti;
 }
 
 } // namespace
@@ -96,9 +108,9 @@ QString napovedaCli() {
         "                     vypíše kontrolu startovní listiny závodu\n"
         "  kontrola-vysledku SOUBOR.dat\n"
         "                     vypíše, kolik hlídek v každé kategorii nemá výsledek\n"
-        "  setridit VSTUP.dat VYSTUP.dat\n"
+        "  setridit ZAVOD.dat [VYSTUP.dat]\n"
         "                     setřídí výsledkovou listinu (umístění, body, třídy)\n"
-        "                     a zapíše závod do výstupního souboru\n"
+        "                     a zapíše závod zpět, nebo do výstupního souboru\n"
         "  import-csv VSTUP.csv VYSTUP.dat\n"
         "  import-cs2 VSTUP.cs2 VYSTUP.dat\n"
         "                     založí nový závod z přihlášek (CSV oddělené středníkem,\n"
@@ -134,6 +146,21 @@ QString napovedaCli() {
         "                       priznaky\n"
         "                       vrchni-list [--na-sirku]\n"
         "                       pocty-oddily, pocty-kategorie, legenda\n"
+        "  nahrat [--prepsat] SOUBOR.dat ADRESA\n"
+        "                     nahraje soubor závodu na server jako nový závod\n"
+        "                     (s --prepsat nahradí závod toho jména)\n"
+        "  stahnout ADRESA SOUBOR.dat\n"
+        "                     zapíše závod ze serveru do souboru závodu\n"
+        "  zavody ADRESA-SERVERU\n"
+        "                     vypíše závody na serveru (název, počet hlídek, poslední\n"
+        "                     změna, pracoviště; oddělené tabulátorem)\n"
+        "\n"
+        "Závod na serveru PostgreSQL se zadává místo souboru závodu adresou\n"
+        "  postgresql://UŽIVATEL@SERVER:PORT/DATABÁZE?zavod=NÁZEV\n"
+        "(ADRESA-SERVERU je tatáž bez ?zavod=NÁZEV). Heslo se bere z proměnné\n"
+        "PGPASSWORD nebo ze souboru ~/.pgpass, nikdy z adresy; pracoviště se jmenuje\n"
+        "podle proměnné PGAPPNAME (jinak trasomat-cli). Na serveru se zapíšou jen\n"
+        "změněné hlídky; změnilo-li je mezitím jiné pracoviště, nezapíše se nic.\n"
         "\n"
         "Volby:\n"
         "  -h, --help         zobrazí tuto nápovědu\n"
@@ -167,10 +194,8 @@ const QList<Prikaz>& prikazy() {
          [](const QStringList& a, QTextStream& o, QTextStream& e) {
              return vypsatKontrolu(a[0], KontrolaVysledkoveListiny, o, e);
          }},
-        {"setridit", 2,
-         [](const QStringList& a, QTextStream&, QTextStream& e) {
-             return setridit(a[0], a[1], e);
-         }},
+        {"setridit", VolneArgumenty,
+         [](const QStringList& a, QTextStream&, QTextStream& e) { return setridit(a, e); }},
         {"pohary", 1, prikazPohary},
         {"priznaky", 1, prikazPriznaky},
         {"sumarizace", VolneArgumenty, prikazSumarizace},
@@ -191,6 +216,9 @@ const QList<Prikaz>& prikazy() {
          [](const QStringList& a, QTextStream&, QTextStream& e) {
              return exportCsv(a[0], a[1], e);
          }},
+        {"nahrat", VolneArgumenty, prikazNahrat},
+        {"stahnout", VolneArgumenty, prikazStahnout},
+        {"zavody", VolneArgumenty, prikazZavody},
     };
     return seznam;
 }

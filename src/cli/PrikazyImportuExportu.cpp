@@ -2,7 +2,6 @@
 
 #include "cli/DialogyNaChybovyVystup.h"
 #include "cli/OtevreniZavodu.h"
-#include "cli/ZapisZavoduCli.h"
 #include "dialogs/Dialogy.h"
 #include "io/PrikazyExportu.h"
 #include "io/PrikazyImportu.h"
@@ -25,7 +24,7 @@ int importovat(FormatImportu format, const QString& vstup, const QString& vystup
         return Odmitnuti;
     // Saving takes the records from the tables, as it does in the window.
     UlozitTabulkyDoZaznamu(data);
-    return zapsatZavodCli(data.zavod(), vystup, chyby) ? Uspech : Odmitnuti;
+    return zapsatZavodCli(vystup, data.zavod(), chyby) ? Uspech : Odmitnuti;
 }
 
 int exportovat(const QString& vstup, const QString& vystup, bool zTabulek,

@@ -7,6 +7,7 @@
 #include "model/NahodnyZdroj.h"
 #include "model/SouborZavodu.h"
 #include "model/Zavod.h"
+#include "server/AdresaServeru.h"
 
 #include <memory>
 #include <optional>
@@ -120,8 +121,11 @@ int prikazSumarizace(const QStringList& argumenty, QTextStream& vystup, QTextStr
             "Příkaz sumarizace potřebuje volbu --kategorie se souborem otevřeného závodu."));
 
     auto otevreny = std::make_unique<Zavod>();
-    const QString chyba = nacistZavod(cestaKategorii, *otevreny);
-    if (!chyba.isEmpty()) {
+    if (jeAdresaServeru(cestaKategorii)) {
+        SystemovyNahodnyZdroj nahoda;
+        if (!otevritZavodCli(cestaKategorii, *otevreny, nahoda, chyby))
+            return Odmitnuti;
+    } else if (const QString chyba = nacistZavod(cestaKategorii, *otevreny); !chyba.isEmpty()) {
         chyby << chyba << '\n';
         return Odmitnuti;
     }

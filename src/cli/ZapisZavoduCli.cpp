@@ -5,7 +5,7 @@
 #include "model/SouborZavodu.h"
 #include "model/ZamekZavodu.h"
 
-bool zapsatZavodCli(const Zavod& zavod, const QString& cesta, QTextStream& chyby) {
+bool zapsatSouborZavoduCli(const Zavod& zavod, const QString& cesta, QTextStream& chyby) {
     const auto nelzeUlozit = [&](const QString& duvod) {
         chyby << QStringLiteral("Soubor nelze uložit:\n\n%1\n\n%2\n").arg(cesta, duvod);
         return false;

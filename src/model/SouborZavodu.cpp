@@ -300,6 +300,24 @@ QByteArray zavodNaBajty(const Zavod& zavod) {
     return bajty;
 }
 
+QByteArray hlidkaNaBajty(const Hlidka& h) {
+    QByteArray bajty;
+    bajty.reserve(VelikostHlidky);
+    Zapisovac p(bajty);
+    hlidka(p, h);
+    Q_ASSERT(bajty.size() == VelikostHlidky);
+    return bajty;
+}
+
+bool hlidkaZBajtu(const QByteArray& bajty, Hlidka& h) {
+    if (bajty.size() != VelikostHlidky)
+        return false;
+    Ctenar p(bajty);
+    hlidka(p, h);
+    uklidit(h);
+    return true;
+}
+
 bool zavodZBajtu(const QByteArray& bajty, Zavod& zavod) {
     if (bajty.size() != VelikostSouboruZavodu)
         return false;

@@ -12,6 +12,17 @@ inline constexpr qsizetype VelikostSouboruZavodu = 240561;
 
 QByteArray zavodNaBajty(const Zavod& zavod);
 
+// Where the patrol slots lie in the file: the settings come first, then the
+// patrol count (int16), then the 500 slots of one fixed size each.
+inline constexpr qsizetype VelikostNastaveniZavodu = 9059;
+inline constexpr qsizetype PocatekHlidek = VelikostNastaveniZavodu + 2;
+inline constexpr qsizetype VelikostHlidky = 463;
+
+// One patrol slot as the file holds it, and back (the record is read as the
+// race file reads a slot in use; false for any other size than VelikostHlidky).
+QByteArray hlidkaNaBajty(const Hlidka& hlidka);
+bool hlidkaZBajtu(const QByteArray& bajty, Hlidka& hlidka);
+
 // Reads a race from exactly VelikostSouboruZavodu bytes; false (and `zavod`
 // untouched) for any other size. Counts outside their ranges are clamped; in the
 // patrols in use, times and points that are not numbers (NaN, infinities) and

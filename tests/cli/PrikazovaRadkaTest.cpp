@@ -225,7 +225,7 @@ TEST(PrikazovaRadka, ChecksPrintTheReportOfTheOpenedRace) {
     }
 }
 
-TEST(PrikazovaRadka, SortWritesTheRankedRaceToTheSecondFile) {
+TEST(PrikazovaRadka, SortWritesTheRankedRaceToTheSecondFileOrInPlace) {
     QTemporaryDir slozka;
     const QString vystup = slozka.filePath(QStringLiteral("setrideny.dat"));
     const BehCli beh = spustitCliVProcesu({QStringLiteral("setridit"), ukazkovyZavod(), vystup});
@@ -243,7 +243,18 @@ TEST(PrikazovaRadka, SortWritesTheRankedRaceToTheSecondFile) {
     EXPECT_EQ(zavod->Hlidky[3].Prijmeni1, QStringLiteral("Dvořák"));
     EXPECT_EQ(zavod->Hlidky[3].Umisteni, 0);
 
-    const BehCli jedenSoubor = spustitCliVProcesu({QStringLiteral("setridit"), ukazkovyZavod()});
-    EXPECT_EQ(jedenSoubor.kod, 1);
-    EXPECT_TRUE(jedenSoubor.chyby.contains(QStringLiteral("dva argumenty")));
+    // With one file the race is ranked in place.
+    const QString naMiste = slozka.filePath(QStringLiteral("na-miste.dat"));
+    ASSERT_TRUE(QFile::copy(ukazkovyZavod(), naMiste));
+    const BehCli jedenSoubor = spustitCliVProcesu({QStringLiteral("setridit"), naMiste});
+    ASSERT_EQ(jedenSoubor.kod, 0) << jedenSoubor.chyby.toStdString();
+    QFile setrideny(vystup);
+    QFile mistni(naMiste);
+    ASSERT_TRUE(setrideny.open(QIODevice::ReadOnly) && mistni.open(QIODevice::ReadOnly));
+    EXPECT_EQ(mistni.readAll(), setrideny.readAll());
+
+    const BehCli triSoubory =
+        spustitCliVProcesu({QStringLiteral("setridit"), naMiste, vystup, vystup});
+    EXPECT_EQ(triSoubory.kod, 1);
+    EXPECT_TRUE(triSoubory.chyby.contains(QStringLiteral("jeden argument")));
 }
