@@ -74,6 +74,12 @@ bool oddilMaHlidku(const Zavod& zavod, const QString& oddil) {
 
 } // namespace
 
+bool jeCoTisknout(bool zvoleno, Dialogy& dialogy) {
+    if (!zvoleno)
+        dialogy.upozorneni(QStringLiteral("Vyberte, co se má vytisknout."));
+    return zvoleno;
+}
+
 QStringList polozkyOddilu(const Zavod& zavod) {
     QStringList polozky;
     for (int i = 1; i <= std::min<int>(zavod.PocetOddilu, MaxOddilu); ++i)
@@ -106,12 +112,29 @@ void tisknoutStartovniListinuKategorie(PracovniData& data, Dialogy& dialogy, Tis
     });
 }
 
+namespace {
+
+void tisknoutSerazenou(Mrizka& stl, const Zavod& zavod, Dialogy& dialogy, TiskoveZarizeni& z,
+                       const VolbaOddilu& volba, const VyberPolozky& vybrat) {
+    SeraditPodleKategorie(stl, zavod);
+    poOddilech(zavod, volba, dialogy, z, vybrat,
+               [&](const QString& oddil) { TiskPredprezentacniListiny(z, stl, zavod, oddil); });
+}
+
+} // namespace
+
 void tisknoutPredprezentacniListinu(PracovniData& data, Dialogy& dialogy, TiskoveZarizeni& z,
                                     const VolbaOddilu& volba, const VyberPolozky& vybrat) {
-    SeraditPodleKategorie(data.startovniListina(), data.zavod());
-    poOddilech(data.zavod(), volba, dialogy, z, vybrat, [&](const QString& oddil) {
-        TiskPredprezentacniListiny(z, data.startovniListina(), data.zavod(), oddil);
-    });
+    tisknoutSerazenou(data.startovniListina(), data.zavod(), dialogy, z, volba, vybrat);
+}
+
+void ukazatPredprezentacniListinu(const PracovniData& data, Dialogy& dialogy, TiskoveZarizeni& z,
+                                  const VolbaOddilu& volba, const VyberPolozky& vybrat) {
+    const Mrizka& stl = data.startovniListina();
+    Mrizka kopie(stl.pocetRadku(), stl.pocetSloupcu());
+    for (int r = 0; r < stl.pocetRadku(); ++r)
+        kopie.nastavRadek(r, stl.radek(r));
+    tisknoutSerazenou(kopie, data.zavod(), dialogy, z, volba, vybrat);
 }
 
 void pripravitVysledkyKTisku(PracovniData& data) {

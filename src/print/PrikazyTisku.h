@@ -20,6 +20,10 @@ using VyberPolozky = std::function<void(int index)>;
 QStringList polozkyOddilu(const Zavod& zavod);
 QStringList polozkyKategorii(const Zavod& zavod);
 
+// A print window's print with nothing chosen: it says "Vyberte, co se má
+// vytisknout." and gives false; the window prints nothing and stays open.
+bool jeCoTisknout(bool zvoleno, Dialogy& dialogy);
+
 // A club list item: one club or all of them.
 struct VolbaOddilu {
     QString oddil;
@@ -45,6 +49,9 @@ void tisknoutStartovniListinuKategorie(PracovniData& data, Dialogy& dialogy, Tis
 // that order), then the club or every club is printed, patrols or not.
 void tisknoutPredprezentacniListinu(PracovniData& data, Dialogy& dialogy, TiskoveZarizeni& z,
                                     const VolbaOddilu& volba, const VyberPolozky& vybrat = {});
+// The same pages for a preview: sorted is a copy, the start list stays as it is.
+void ukazatPredprezentacniListinu(const PracovniData& data, Dialogy& dialogy, TiskoveZarizeni& z,
+                                  const VolbaOddilu& volba, const VyberPolozky& vybrat = {});
 
 // Result list: the tables are copied into the records and the records ranked,
 // then the category or club (or each of them) is printed, or reported when no

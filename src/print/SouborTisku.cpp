@@ -1,7 +1,21 @@
 #include "print/SouborTisku.h"
 
+#include "dialogs/Dialogy.h"
+
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// The n-th name of the series `zaklad`, `zaklad`-2, `zaklad`-3 …
+QString nazevVRade(const QDir& slozka, const QString& zaklad, const QString& pripona, int n) {
+    return slozka.filePath(n == 1 ? zaklad + pripona
+                                  : zaklad + QStringLiteral("-%1").arg(n) + pripona);
+}
+
+} // namespace
 
 QString nazevTisku(const QString& druh, const QString& predmet) {
     const QString p = predmet.trimmed();
@@ -25,12 +39,37 @@ QString bezpecnyNazevSouboru(const QString& nazev) {
     return vysledek.mid(od, po - od);
 }
 
+QString nazevPdfTisku(const QString& nazev, const QDateTime& cas) {
+    return bezpecnyNazevSouboru(nazev) + QLatin1Char('-') +
+           cas.toString(QStringLiteral("yyyyMMdd-HHmmss"));
+}
+
+QString volnaCesta(const QString& slozka, const QString& zaklad, const QString& pripona) {
+    const QDir dir(slozka);
+    for (int n = 1;; ++n) {
+        const QString cesta = nazevVRade(dir, zaklad, pripona, n);
+        if (!QFileInfo::exists(cesta))
+            return cesta;
+    }
+}
+
+QString potvrditCestuPdf(const QString& zvolena, Dialogy& dialogy) {
+    if (zvolena.isEmpty() || !QFileInfo(zvolena).suffix().isEmpty())
+        return zvolena;
+    const QString cesta = zvolena + QStringLiteral(".pdf");
+    if (!QFileInfo::exists(cesta))
+        return cesta;
+    const auto odpoved = dialogy.zprava(
+        QStringLiteral("Soubor %1 již existuje.\nChcete jej nahradit?")
+            .arg(QDir::toNativeSeparators(cesta)),
+        QStringLiteral("Upozornění"), Dialogy::Ikona::Varovani, Dialogy::Tlacitka::AnoNe);
+    return odpoved == Dialogy::Odpoved::Ano ? cesta : QString();
+}
+
 QString zalozitNovySoubor(const QString& slozka, const QString& zaklad, const QString& pripona) {
     const QDir dir(slozka);
-    const QString prvni = dir.filePath(zaklad + pripona);
     for (int n = 1;; ++n) {
-        const QString cesta =
-            n == 1 ? prvni : dir.filePath(zaklad + QStringLiteral("-%1").arg(n) + pripona);
+        const QString cesta = nazevVRade(dir, zaklad, pripona, n);
         // Creating the file only when it does not exist takes the name at once,
         // so a file written meanwhile by someone else is never replaced either.
         QFile soubor(cesta);

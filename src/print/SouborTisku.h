@@ -2,6 +2,9 @@
 
 #include <QString>
 
+class Dialogy;
+class QDateTime;
+
 // The name of a print of one club or one category: the kind of print and the
 // club's or category's name; the kind alone when the name is empty.
 QString nazevTisku(const QString& druh, const QString& predmet);
@@ -10,6 +13,22 @@ QString nazevTisku(const QString& druh, const QString& predmet);
 // characters Windows refuses (: * ? " < > |), no control characters, and no
 // dots or spaces at either end. Letters with diacritics stay.
 QString bezpecnyNazevSouboru(const QString& nazev);
+
+// The name of a print's PDF without its extension: the print's name made fit
+// for a file, and the time, as "vysledkova-listina-kategorie-Muži-20260502-141503".
+QString nazevPdfTisku(const QString& nazev, const QDateTime& cas);
+
+// The path of `zaklad` + `pripona` in `slozka`, or when a file takes that name,
+// of `zaklad` + "-2" + `pripona`, "-3" …: the first one that no file takes now.
+// Nothing is created; a save dialog proposes it, so that accepting the proposal
+// never replaces a file.
+QString volnaCesta(const QString& slozka, const QString& zaklad, const QString& pripona);
+
+// The file a save dialog chose for a PDF: ".pdf" is added to a name without an
+// extension, and when a file of that name exists (the dialog asked about the
+// name without it), the user is asked before it is replaced. Empty when the
+// user declines.
+QString potvrditCestuPdf(const QString& zvolena, Dialogy& dialogy);
 
 // Creates the empty file `zaklad` + `pripona` in `slozka`, or, when that name is
 // taken, `zaklad` + "-2" + `pripona`, "-3" … and returns its path: the file is

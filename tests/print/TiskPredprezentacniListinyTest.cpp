@@ -23,6 +23,26 @@ protected:
     ZaznamTisku zaznam;
 };
 
+// A preview shows the pages the print draws, sorted by category, but leaves the
+// start list in its order: nothing changes without a print.
+TEST_F(TiskPredprezentacniListinyTest, PreviewDrawsThePrintsPagesAndLeavesTheStartList) {
+    Zavod& z = data.zavod();
+    pridatHlidku(z, QStringLiteral("Novák"), QStringLiteral("Zlín"), QStringLiteral("K2"));
+    pridatHlidku(z, QStringLiteral("Malý"), QStringLiteral("Brno"), QStringLiteral("K1"),
+                 QStringLiteral("Velká"), QStringLiteral("Zlín"));
+    NaplnitTabulky(data);
+    const QStringList pred = data.startovniListina().radek(1);
+    ASSERT_EQ(pred.value(Stl::Prijmeni1), QStringLiteral("Novák"));
+
+    ukazatPredprezentacniListinu(data, dialogy, zaznam, {QStringLiteral("Zlín"), false});
+    EXPECT_EQ(data.startovniListina().radek(1), pred);
+
+    ZaznamTisku vytisknuto;
+    tisknoutPredprezentacniListinu(data, dialogy, vytisknuto, {QStringLiteral("Zlín"), false});
+    EXPECT_EQ(zaznam.radky(), vytisknuto.radky());
+    EXPECT_EQ(data.startovniListina().text(1, Stl::Prijmeni1), QStringLiteral("Malý"));
+}
+
 // Sorted by category first; the racer of another club in a mixed patrol is
 // struck through, the years and clubs never; a single racer's empty second
 // name is struck too ("_" is not the club) and its club cell stays empty.

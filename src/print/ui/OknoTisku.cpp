@@ -72,6 +72,8 @@ QCheckBox* OknoTisku::zaskrtavatko(const QString& nazev, const QString& titulek)
 
 void OknoTisku::tisknout(const QString& nazev,
                          const std::function<void(TiskoveZarizeni&)>& kreslit) {
+    if (!jeNahled())
+        m_vytisknuto = true;
     TiskoveZarizeni& zarizeni = m_cil->zacitTisk(nazev);
     kreslit(zarizeni);
     m_cil->dokoncitTisk();
@@ -87,9 +89,13 @@ void OknoTisku::nahled() {
 }
 
 void OknoTisku::done(int vysledek) {
-    if (m_cil != &m_tiskarna)
+    if (jeNahled())
         return;
     QDialog::done(vysledek);
+}
+
+bool OknoTisku::vybranoZeSeznamu(const QComboBox* seznam, const QCheckBox* vsechny) {
+    return seznam->count() > 0 && (vsechny->isChecked() || seznam->currentIndex() >= 0);
 }
 
 QString OknoTisku::nazevVyberu(const QString& druh, const QComboBox* seznam,

@@ -20,6 +20,10 @@ class OknoTisku : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(OknoTisku)
 
+public:
+    // A print command went to the printer, not only to the preview.
+    bool vytisknuto() const { return m_vytisknuto; }
+
 protected:
     OknoTisku(Tiskarna& tiskarna, const QString& nazev, const QString& titulek,
               const QString& nazevRamecku, QWidget* rodic);
@@ -38,6 +42,13 @@ protected:
 
     // One print command named `nazev`: the device for `kreslit`, then the pages go out.
     void tisknout(const QString& nazev, const std::function<void(TiskoveZarizeni&)>& kreslit);
+
+    // While "Náhled" runs the window's print.
+    bool jeNahled() const { return m_cil != &m_tiskarna; }
+
+    // A list choice names something: the list has items, and one is chosen or
+    // `vsechny` asks for all of them.
+    static bool vybranoZeSeznamu(const QComboBox* seznam, const QCheckBox* vsechny);
 
     // The name of a print of a list's item: `druh` with the item chosen in
     // `seznam`, or `nazevVsech` when `vsechny` asks for every item.
@@ -62,4 +73,5 @@ private:
     QPushButton* m_cmdTisk = nullptr;
     QPushButton* m_cmdNahled = nullptr;
     QPushButton* m_cmdStorno = nullptr;
+    bool m_vytisknuto = false;
 };

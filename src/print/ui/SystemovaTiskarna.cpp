@@ -57,11 +57,8 @@ TiskoveZarizeni& SystemovaTiskarna::zacitTisk(const QString& nazev) {
     }
     QDir().mkpath(m_slozkaDat);
     // Prints of the same second (the card window stays open) each get a file.
-    m_cestaPdf = zalozitNovySoubor(
-        m_slozkaDat,
-        bezpecnyNazevSouboru(nazev) + QLatin1Char('-') +
-            QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")),
-        QStringLiteral(".pdf"));
+    m_cestaPdf = zalozitNovySoubor(m_slozkaDat, nazevPdfTisku(nazev, QDateTime::currentDateTime()),
+                                   QStringLiteral(".pdf"));
     m_zarizeni = std::make_unique<PdfZarizeni>(m_cestaPdf);
     return *m_zarizeni;
 }

@@ -29,15 +29,19 @@ frmTiskPredprezentacniListina::frmTiskPredprezentacniListina(PracovniData& data,
 }
 
 void frmTiskPredprezentacniListina::tisk() {
-    if (m_cboOddil->currentIndex() >= 0 || m_chkOddil->isChecked()) {
-        const QString nazev =
-            nazevVyberu(QStringLiteral("predprezentacni-listina"), m_cboOddil, m_chkOddil,
-                        QStringLiteral("predprezentacni-listina-vsech-oddilu"));
-        tisknout(nazev, [this](TiskoveZarizeni& z) {
-            tisknoutPredprezentacniListinu(m_data, m_dialogy, z,
-                                           {m_cboOddil->currentText(), m_chkOddil->isChecked()},
-                                           [this](int i) { m_cboOddil->setCurrentIndex(i); });
-        });
-    }
+    if (!jeCoTisknout(vybranoZeSeznamu(m_cboOddil, m_chkOddil), m_dialogy))
+        return;
+    const QString nazev =
+        nazevVyberu(QStringLiteral("predprezentacni-listina"), m_cboOddil, m_chkOddil,
+                    QStringLiteral("predprezentacni-listina-vsech-oddilu"));
+    tisknout(nazev, [this](TiskoveZarizeni& z) {
+        const VolbaOddilu volba{m_cboOddil->currentText(), m_chkOddil->isChecked()};
+        const VyberPolozky vybrat = [this](int i) { m_cboOddil->setCurrentIndex(i); };
+        // The print sorts the start list by category; a preview only shows it so.
+        if (jeNahled())
+            ukazatPredprezentacniListinu(m_data, m_dialogy, z, volba, vybrat);
+        else
+            tisknoutPredprezentacniListinu(m_data, m_dialogy, z, volba, vybrat);
+    });
     accept();
 }

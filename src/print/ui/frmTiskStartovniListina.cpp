@@ -38,10 +38,16 @@ frmTiskStartovniListina::frmTiskStartovniListina(PracovniData& data, Dialogy& di
 }
 
 void frmTiskStartovniListina::tisk() {
+    const bool zvoleno =
+        m_optKomplet->isChecked() ||
+        (m_optOddil->isChecked() && vybranoZeSeznamu(m_cboOddil, m_chkOddil)) ||
+        (m_optKategorie->isChecked() && vybranoZeSeznamu(m_cboKategorie, m_chkKategorie));
+    if (!jeCoTisknout(zvoleno, m_dialogy))
+        return;
     if (m_optKomplet->isChecked()) {
         tisknout(QStringLiteral("startovni-listina"),
                  [this](TiskoveZarizeni& z) { tisknoutKompletniStartovniListinu(m_data, z); });
-    } else if (m_optOddil->isChecked() && m_cboOddil->currentIndex() >= 0) {
+    } else if (m_optOddil->isChecked()) {
         const QString nazev =
             nazevVyberu(QStringLiteral("startovni-listina-oddilu"), m_cboOddil, m_chkOddil,
                         QStringLiteral("startovni-listina-vsech-oddilu"));
@@ -50,7 +56,7 @@ void frmTiskStartovniListina::tisk() {
                                            {m_cboOddil->currentText(), m_chkOddil->isChecked()},
                                            [this](int i) { m_cboOddil->setCurrentIndex(i); });
         });
-    } else if (m_optKategorie->isChecked() && m_cboKategorie->currentIndex() >= 0) {
+    } else {
         const QString nazev =
             nazevVyberu(QStringLiteral("startovni-listina-kategorie"), m_cboKategorie,
                         m_chkKategorie, QStringLiteral("startovni-listina-vsech-kategorii"));

@@ -50,6 +50,12 @@ frmTiskVysledkovaListina::frmTiskVysledkovaListina(PracovniData& data, Dialogy& 
 }
 
 void frmTiskVysledkovaListina::tisk() {
+    const bool zvoleno =
+        (m_optKategorie->isChecked() && vybranoZeSeznamu(m_cboKategorie, m_chkKategorie)) ||
+        (m_optOddil->isChecked() && vybranoZeSeznamu(m_cboOddil, m_chkOddil)) ||
+        m_optPohar->isChecked() || m_optPriznak->isChecked();
+    if (!jeCoTisknout(zvoleno, m_dialogy))
+        return;
     if (m_predTiskem)
         m_predTiskem();
     if (m_optKategorie->isChecked()) {
@@ -67,12 +73,9 @@ void frmTiskVysledkovaListina::tisk() {
             nazevVyberu(QStringLiteral("vysledkova-listina-oddilu"), m_cboOddil, m_chkOddil,
                         QStringLiteral("vysledkova-listina-vsech-oddilu"));
         tisknout(nazev, [this](TiskoveZarizeni& z) {
-            if (m_cboOddil->currentIndex() < 0 && !m_chkOddil->isChecked())
-                pripravitVysledkyKTisku(m_data);
-            else
-                tisknoutVysledkyOddilu(m_data, m_dialogy, z,
-                                       {m_cboOddil->currentText(), m_chkOddil->isChecked()},
-                                       [this](int i) { m_cboOddil->setCurrentIndex(i); });
+            tisknoutVysledkyOddilu(m_data, m_dialogy, z,
+                                   {m_cboOddil->currentText(), m_chkOddil->isChecked()},
+                                   [this](int i) { m_cboOddil->setCurrentIndex(i); });
         });
     } else if (m_optPohar->isChecked()) {
         tisknout(QStringLiteral("pohary-a-stafety"), [this](TiskoveZarizeni& z) {

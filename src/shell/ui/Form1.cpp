@@ -174,6 +174,7 @@ void Form1::prepnoutZalozku(int zalozka) {
     }
     naStartovni->setChecked(zalozka == 0);
     naVysledkovou->setChecked(zalozka == 1);
+    nastavitTlacitkaListy(zalozka);
 }
 
 // The check marks follow the shown tab, not the click.

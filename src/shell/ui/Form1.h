@@ -20,6 +20,7 @@ class QLabel;
 class QMenu;
 class QTabWidget;
 class QToolBar;
+class QToolButton;
 class StranaStartovniListiny;
 class StranaVysledkoveListiny;
 
@@ -78,7 +79,11 @@ protected:
 private:
     // The menu tree and the toolbar, row by row (MenuHlavnihoOkna.cpp).
     static const QList<PolozkaMenu>& tabulkaMenu();
+    static const QList<TlacitkoListy>& tabulkaListy();
     void vytvoritMenuANastrojovouListu();
+    void vytvoritNastrojovouListu();
+    // The toolbar buttons take the menu items of the shown tab.
+    void nastavitTlacitkaListy(int zalozka);
     void vytvoritZalozky();
     void vytvoritStavovyRadek();
     void propojitStranky();
@@ -147,9 +152,6 @@ private:
     void tiskStartovniListiny();
     void tiskVysledkoveListiny();
     void tiskOstatni();
-    // The toolbar's Tisk and Setřídit act on the shown tab.
-    void tiskZobrazeneListiny();
-    void setriditZobrazenouListinu();
     // "Nápověda": the guide at its contents, and "O programu".
     void prirucka();
     void oProgramu();
@@ -165,6 +167,7 @@ private:
     QToolBar* m_lista = nullptr;
     // Every action made from the menu table, with its row.
     QList<std::pair<QAction*, const PolozkaMenu*>> m_polozky;
+    QList<std::pair<QToolButton*, const TlacitkoListy*>> m_tlacitkaListy;
     QLabel* m_pocetHlidek = nullptr;
     QLabel* m_caps = nullptr;
     QLabel* m_num = nullptr;

@@ -57,11 +57,11 @@ void Form1::aktualizovatZpetZnovu() {
                      m_data.vysledkovaListina().povoleno();
     zpet->setEnabled(lze && m_historie.lzeVratit());
     znovu->setEnabled(lze && m_historie.lzeZopakovat());
-    zpet->setText(m_historie.lzeVratit() ? QStringLiteral("Zpět: ") + m_historie.nazevVraceni()
-                                         : QStringLiteral("Zpět"));
+    zpet->setText(m_historie.lzeVratit() ? QStringLiteral("&Zpět: ") + m_historie.nazevVraceni()
+                                         : QStringLiteral("&Zpět"));
     znovu->setText(m_historie.lzeZopakovat()
-                       ? QStringLiteral("Znovu: ") + m_historie.nazevZopakovani()
-                       : QStringLiteral("Znovu"));
+                       ? QStringLiteral("Z&novu: ") + m_historie.nazevZopakovani()
+                       : QStringLiteral("Z&novu"));
 }
 
 void Form1::zpet() {

@@ -190,36 +190,20 @@ void Form1::tiskStartovniListiny() {
     otevrit<frmTiskStartovniListina>(m_data, m_dialogy, tiskarna);
 }
 
+// Both a print and a preview rank the race; the step says which of them ran.
 void Form1::tiskVysledkoveListiny() {
     SystemovaTiskarna tiskarna(m_dialogy, m_prikazy.slozkaDat());
-    std::function<void()> naVysledky = [this] { m_zalozky->setCurrentIndex(1); };
-    std::function<void()> obnovit = [this] { obnovitPohledVysledku(); };
-    otevrit<frmTiskVysledkovaListina>(m_data, m_dialogy, tiskarna, naVysledky, obnovit);
+    frmTiskVysledkovaListina okno(
+        m_data, m_dialogy, tiskarna, [this] { m_zalozky->setCurrentIndex(1); },
+        [this] { obnovitPohledVysledku(); }, this);
+    okno.exec();
+    zaznamenatZmenu(okno.vytisknuto() ? QStringLiteral("Tisk výsledkové listiny")
+                                      : QStringLiteral("Náhled výsledkové listiny"));
 }
 
 void Form1::tiskOstatni() {
     SystemovaTiskarna tiskarna(m_dialogy, m_prikazy.slozkaDat());
     otevrit<frmTiskOstatni>(m_data, tiskarna);
-}
-
-void Form1::tiskZobrazeneListiny() {
-    if (m_zalozky->currentIndex() == 0)
-        tiskStartovniListiny();
-    else
-        tiskVysledkoveListiny();
-}
-
-void Form1::setriditZobrazenouListinu() {
-    if (m_zalozky->currentIndex() == 0) {
-        {
-            PresypaciHodiny hodiny;
-            SeraditPodleCasuStartu(m_data.startovniListina());
-        }
-        zaznamenatZmenu(QStringLiteral("Seřadit podle startovního času"));
-    } else {
-        setriditVysledky();
-        zaznamenatZmenu(QStringLiteral("Setřídit"));
-    }
 }
 
 void Form1::prirucka() {

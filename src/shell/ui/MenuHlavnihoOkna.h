@@ -19,13 +19,12 @@ constexpr unsigned BezZavodu = 2;
 constexpr unsigned JedenZavod = 4;
 } // namespace Povoleni
 
-enum class DruhPolozky { Menu, Polozka, Oddelovac, Tlacitko };
+enum class DruhPolozky { Menu, Polozka, Oddelovac };
 
-// One row of the main window's menu tree or toolbar.
+// One row of the main window's menu tree.
 struct PolozkaMenu {
     DruhPolozky druh = DruhPolozky::Polozka;
-    // The object name of the menu the row stands in; empty for the menu bar
-    // and the toolbar.
+    // The object name of the menu the row stands in; empty for the menu bar.
     QString nadrazene;
     QString nazev;
     QString titulek;
@@ -33,9 +32,21 @@ struct PolozkaMenu {
     std::function<void(Form1&)> prikaz;
     QList<QKeySequence> klavesy;
     bool zaskrtavaci = false;
-    QStyle::StandardPixmap ikona = QStyle::SP_CustomBase;
     // Non-empty for a command that may change the race: the name of its undo
     // step. The window records the step (and writes the recovery file) when the
     // command has changed the race.
     QString krok;
+};
+
+// A toolbar button. It has no command of its own: it triggers the very action
+// of a menu item, on each tab its own, so that a command never exists twice.
+struct TlacitkoListy {
+    QString nazev;
+    // The text under the icon.
+    QString titulek;
+    QStyle::StandardPixmap ikona = QStyle::SP_CustomBase;
+    // The menu item the button triggers on the start-list tab and on the
+    // results tab, and the tool tip that says what it does there.
+    QString polozka[2];
+    QString popis[2];
 };

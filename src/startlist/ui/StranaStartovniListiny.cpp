@@ -171,7 +171,7 @@ void StranaStartovniListiny::vytvoritOvladace() {
     m_jednotlivec = new QCheckBox(QStringLiteral("&jed."), this);
     m_jednotlivec->setObjectName(QStringLiteral("chkJednotlivec"));
     m_jednotlivec->setToolTip(QStringLiteral("jednotlivec"));
-    m_pridavatNeustale = new QCheckBox(QStringLiteral("&přidávat neustále"), this);
+    m_pridavatNeustale = new QCheckBox(QStringLiteral("při&dávat neustále"), this);
     m_pridavatNeustale->setObjectName(QStringLiteral("chkStlPridavatNeustale"));
     m_ok = new QPushButton(QStringLiteral("&OK"), this);
     m_ok->setObjectName(QStringLiteral("cmdStlOK"));

@@ -18,15 +18,21 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGraphicsView>
 #include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
@@ -298,7 +304,10 @@ TEST_F(NahledTiskuTest, PreviewRefusesWhatThePrintRefuses) {
          prukazy,
          [](QWidget& o) { prvek<QLineEdit>(o, "txtOdRadku")->clear(); },
          {}},
-        {"startovní listina bez volby", startovni, [](QWidget&) {}, {}},
+        {"startovní listina bez volby",
+         startovni,
+         [](QWidget&) {},
+         {QStringLiteral("Vyberte, co se má vytisknout.")}},
     };
     for (const Odmitnuti& p : pripady) {
         SCOPED_TRACE(p.nazev);
@@ -353,7 +362,8 @@ TEST_F(NahledTiskuTest, BatchPreviewIsOneDocumentWithoutWaiting) {
     EXPECT_EQ(tiskarna.zaznam.radky(), tiskarna.nahledTisku.zaznam().radky());
 }
 
-// "Uložit PDF" asks for a file in the data folder and writes every page there.
+// "Uložit PDF" (Ctrl+S) proposes in the data folder the name "Tisk" gives its
+// PDFs, a name no file takes, and writes every page into the file chosen.
 TEST_F(NahledTiskuTest, PreviewSavesItsPagesAsPdf) {
     PevnyNahodnyZdroj nahoda;
     PracovniData data(nahoda);
@@ -369,7 +379,9 @@ TEST_F(NahledTiskuTest, PreviewSavesItsPagesAsPdf) {
         auto* pdf = nahled.findChild<QAction*>(QStringLiteral("cmdUlozitPdf"));
         ASSERT_NE(pdf, nullptr);
         EXPECT_TRUE(pdf->isVisible());
-        pdf->trigger();
+        nahled.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&nahled));
+        QTest::keyClick(&nahled, Qt::Key_S, Qt::ControlModifier);
         ulozeno = true;
     });
     ASSERT_TRUE(ulozeno);
@@ -377,7 +389,13 @@ TEST_F(NahledTiskuTest, PreviewSavesItsPagesAsPdf) {
     ASSERT_GE(dialogy.volani().size(), 2);
     const SkriptovaneDialogy::Volani& dotaz = dialogy.volani()[0];
     EXPECT_EQ(dotaz.druh, SkriptovaneDialogy::Druh::Ulozit);
-    EXPECT_EQ(QFileInfo(dotaz.slozka).absolutePath(), slozkaDat());
+    const QFileInfo navrh(dotaz.slozka);
+    EXPECT_EQ(navrh.absolutePath(), slozkaDat());
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^prukazy-\\d{8}-\\d{6}\\.pdf$"))
+                    .match(navrh.fileName())
+                    .hasMatch())
+        << navrh.fileName().toStdString();
+    EXPECT_FALSE(navrh.exists());
     EXPECT_TRUE(QFileInfo(slozkaDat()).isDir()) << "the dialog starts in an existing folder";
     EXPECT_EQ(dialogy.zpravy().value(0),
               QStringLiteral("Tisk byl uložen do souboru:\n\n") +
@@ -388,6 +406,170 @@ TEST_F(NahledTiskuTest, PreviewSavesItsPagesAsPdf) {
     const QByteArray obsah = soubor.readAll();
     EXPECT_TRUE(obsah.startsWith("%PDF"));
     EXPECT_TRUE(obsah.contains("/Count 3")) << "one page per card";
+}
+
+// A file picked without its extension that exists with it is replaced only
+// after the question: No leaves it as it was.
+TEST_F(NahledTiskuTest, PdfOverAnExistingFileAsksFirst) {
+    PevnyNahodnyZdroj nahoda;
+    PracovniData data(nahoda);
+    naplnit(data);
+    SkriptovaneDialogy dialogy;
+    TiskarnaSNahledem tiskarna(dialogy, slozkaDat());
+    frmTiskPrukazy okno(data, tiskarna);
+    okno.show();
+    const QString cesta = QDir(slozka.path()).filePath(QStringLiteral("vysledky"));
+    {
+        QFile f(cesta + QStringLiteral(".pdf"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("minuly zavod");
+    }
+    dialogy.vybratSoubor(cesta);
+    dialogy.odpovedet(Dialogy::Odpoved::Ne);
+    kliknoutANotovatNahled(okno, "cmdNahled", [&](frmNahledTisku& nahled) {
+        nahled.findChild<QAction*>(QStringLiteral("cmdUlozitPdf"))->trigger();
+    });
+    ASSERT_EQ(dialogy.volani().size(), 2);
+    EXPECT_EQ(dialogy.volani()[1].tlacitka, Dialogy::Tlacitka::AnoNe);
+    EXPECT_TRUE(dialogy.vseSpotrebovano());
+    QFile f(cesta + QStringLiteral(".pdf"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("minuly zavod"));
+}
+
+// The preview by keyboard: pages by PgUp, PgDn, Home and End, zoom by Ctrl++ and
+// Ctrl+-, the page modes by Ctrl+1 to 3; Tab goes along the whole toolbar and
+// back to the pages. The page set-up and orientation, which each print sets,
+// are not offered.
+TEST_F(NahledTiskuTest, PreviewIsUsableByKeyboard) {
+    PevnyNahodnyZdroj nahoda;
+    PracovniData data(nahoda);
+    naplnit(data);
+    SkriptovaneDialogy dialogy;
+    TiskarnaSNahledem tiskarna(dialogy, slozkaDat());
+    frmTiskPrukazy okno(data, tiskarna);
+    okno.show();
+    bool videno = false;
+    kliknoutANotovatNahled(okno, "cmdNahled", [&](frmNahledTisku& nahled) {
+        videno = true;
+        nahled.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&nahled));
+        auto* stranky = nahled.findChild<QPrintPreviewWidget*>();
+        ASSERT_NE(stranky, nullptr);
+        ASSERT_EQ(stranky->pageCount(), 3);
+        const auto stisk = [&](QKeyCombination k) {
+            QWidget* cil = QApplication::focusWidget() ? QApplication::focusWidget() : &nahled;
+            QTest::keyClick(cil, k.key(), k.keyboardModifiers());
+            QApplication::processEvents();
+        };
+        EXPECT_EQ(stranky->currentPage(), 1);
+        stisk(QKeyCombination(Qt::Key_PageDown));
+        EXPECT_EQ(stranky->currentPage(), 2);
+        stisk(QKeyCombination(Qt::Key_End));
+        EXPECT_EQ(stranky->currentPage(), 3);
+        stisk(QKeyCombination(Qt::Key_PageUp));
+        EXPECT_EQ(stranky->currentPage(), 2);
+        stisk(QKeyCombination(Qt::Key_Home));
+        EXPECT_EQ(stranky->currentPage(), 1);
+
+        const qreal zvetseni = stranky->zoomFactor();
+        stisk(Qt::CTRL | Qt::Key_Plus);
+        const qreal vetsi = stranky->zoomFactor();
+        EXPECT_GT(vetsi, zvetseni);
+        stisk(Qt::CTRL | Qt::Key_Minus);
+        EXPECT_LT(stranky->zoomFactor(), vetsi);
+
+        stisk(Qt::CTRL | Qt::Key_2);
+        EXPECT_EQ(stranky->viewMode(), QPrintPreviewWidget::FacingPagesView);
+        stisk(Qt::CTRL | Qt::Key_3);
+        EXPECT_EQ(stranky->viewMode(), QPrintPreviewWidget::AllPagesView);
+        stisk(Qt::CTRL | Qt::Key_1);
+        EXPECT_EQ(stranky->viewMode(), QPrintPreviewWidget::SinglePageView);
+
+        auto* tisk = nahled.findChild<QAction*>(QStringLiteral("cmdTisk"));
+        ASSERT_NE(tisk, nullptr);
+        EXPECT_EQ(tisk->shortcut(), QKeySequence(QKeySequence::Print));
+        EXPECT_EQ(nahled.findChild<QAction*>(QStringLiteral("cmdUlozitPdf"))->shortcut(),
+                  QKeySequence(QKeySequence::Save));
+
+        auto* lista = nahled.findChild<QToolBar*>();
+        ASSERT_NE(lista, nullptr);
+        QStringList skryte;
+        for (const char* text : {"Page setup", "Portrait", "Landscape"})
+            skryte.append(QCoreApplication::translate("QPrintPreviewDialog", text));
+        QList<QWidget*> naListe;
+        for (QAction* a : lista->actions()) {
+            if (skryte.contains(a->text())) {
+                EXPECT_FALSE(a->isVisible()) << a->text().toStdString();
+                continue;
+            }
+            QWidget* w = lista->widgetForAction(a);
+            if (a->isSeparator() || !w || !w->isEnabled())
+                continue;
+            if (!(w->focusPolicy() & Qt::TabFocus))
+                w = w->findChild<QLineEdit*>();
+            naListe.append(w);
+        }
+        // Every control of the toolbar and the pages, each once, then round again.
+        QList<QWidget*> navstivene;
+        for (int i = 0; i < 60; ++i) {
+            stisk(QKeyCombination(Qt::Key_Tab));
+            QWidget* w = QApplication::focusWidget();
+            ASSERT_NE(w, nullptr);
+            if (navstivene.contains(w))
+                break;
+            navstivene.append(w);
+        }
+        // A box's focus may rest in its own line edit.
+        const auto navstiven = [&navstivene](const QWidget* w) {
+            return std::any_of(navstivene.begin(), navstivene.end(), [w](const QWidget* v) {
+                return w && (v == w || w->isAncestorOf(v));
+            });
+        };
+        for (QWidget* w : naListe)
+            EXPECT_TRUE(navstiven(w)) << (w ? w->metaObject()->className() : "none") << " "
+                                      << (w ? w->toolTip().toStdString() : std::string());
+        EXPECT_TRUE(navstivene.contains(lista->widgetForAction(tisk)));
+        EXPECT_TRUE(std::any_of(navstivene.begin(), navstivene.end(), [](QWidget* w) {
+            return qobject_cast<QGraphicsView*>(w) != nullptr;
+        })) << "the pages";
+    });
+    EXPECT_TRUE(videno);
+}
+
+// Printing from the preview into a file starts in the data folder, under the
+// name "Tisk" gives its PDFs.
+TEST_F(NahledTiskuTest, PrintFromThePreviewProposesAFileInTheDataFolder) {
+    PevnyNahodnyZdroj nahoda;
+    PracovniData data(nahoda);
+    naplnit(data);
+    SkriptovaneDialogy dialogy;
+    TiskarnaSNahledem tiskarna(dialogy, slozkaDat());
+    frmTiskPrukazy okno(data, tiskarna);
+    okno.show();
+    QString navrh;
+    bool tiskovyDialog = false;
+    kliknoutANotovatNahled(okno, "cmdNahled", [&](frmNahledTisku& nahled) {
+        QTimer::singleShot(0, &nahled, [&] {
+            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            tiskovyDialog = true;
+            if (auto* soubor = dialog->findChild<QLineEdit*>(QStringLiteral("filename")))
+                navrh = soubor->text();
+            dialog->reject();
+        });
+        nahled.findChild<QAction*>(QStringLiteral("cmdTisk"))->trigger();
+        EXPECT_TRUE(nahled.isVisible()) << "a cancelled print keeps the preview";
+    });
+    ASSERT_TRUE(tiskovyDialog);
+    const QFileInfo soubor(navrh);
+    EXPECT_EQ(soubor.absolutePath(), slozkaDat());
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^prukazy-\\d{8}-\\d{6}\\.pdf$"))
+                    .match(soubor.fileName())
+                    .hasMatch())
+        << navrh.toStdString();
+    EXPECT_TRUE(dialogy.volani().isEmpty());
 }
 
 } // namespace

@@ -26,7 +26,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -129,12 +132,49 @@ TEST_F(OknaTiskuTest, StartListWindowPrintsTheChosenClubAndCloses) {
     EXPECT_EQ(titulekStrany(0), QStringLiteral("startovní listina pro oddíl: Brno"));
 }
 
-TEST_F(OknaTiskuTest, StartListWindowWithoutAChoiceClosesWithoutPrinting) {
-    frmTiskStartovniListina okno(data, dialogy, tiskarna);
-    okno.show();
-    QTest::mouseClick(prvek<QPushButton>(okno, "cmdTisk"), Qt::LeftButton);
-    EXPECT_FALSE(okno.isVisible());
-    EXPECT_TRUE(tiskarna.zaznam.operace().isEmpty());
+// Nothing chosen, or a choice from an empty list: the window says so, prints
+// nothing and stays open for the choice.
+TEST_F(OknaTiskuTest, PrintWithoutAChoiceSaysSoAndStaysOpen) {
+    struct Pripad {
+        const char* nazev;
+        std::function<std::unique_ptr<QDialog>()> okno;
+        std::function<void(QWidget&)> volby;
+    };
+    const QList<Pripad> pripady = {
+        {"startovní listina bez volby",
+         [this] { return std::make_unique<frmTiskStartovniListina>(data, dialogy, tiskarna); },
+         [](QWidget&) {}},
+        {"startovní listina oddílu bez oddílů",
+         [this] { return std::make_unique<frmTiskStartovniListina>(data, dialogy, tiskarna); },
+         [](QWidget& o) {
+             klik(prvek<QRadioButton>(o, "optOddil"));
+             prvek<QComboBox>(o, "cboOddil")->clear();
+         }},
+        {"předprezentační listina bez oddílů",
+         [this] {
+             return std::make_unique<frmTiskPredprezentacniListina>(data, dialogy, tiskarna);
+         },
+         [](QWidget& o) { prvek<QComboBox>(o, "cboOddil")->clear(); }},
+        {"výsledková listina kategorie bez kategorií",
+         [this] {
+             return std::make_unique<frmTiskVysledkovaListina>(
+                 data, dialogy, tiskarna, std::function<void()>{}, std::function<void()>{});
+         },
+         [](QWidget& o) { prvek<QComboBox>(o, "cboKategorie")->clear(); }},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        dialogy.vymazat();
+        auto okno = p.okno();
+        okno->show();
+        p.volby(*okno);
+        QTest::mouseClick(prvek<QPushButton>(*okno, "cmdTisk"), Qt::LeftButton);
+        EXPECT_EQ(dialogy.zpravy(), QStringList{QStringLiteral("Vyberte, co se má vytisknout.")});
+        EXPECT_EQ(dialogy.volani().value(0).titulek, QStringLiteral("Upozornění"));
+        EXPECT_TRUE(okno->isVisible());
+        EXPECT_TRUE(tiskarna.nazvy.isEmpty());
+        EXPECT_TRUE(tiskarna.zaznam.operace().isEmpty());
+    }
 }
 
 // All categories in turn: the list shows each category as it is handled.
@@ -283,7 +323,8 @@ TEST(TiskovaMenuTest, MenuAndToolbarOpenThePrintWindows) {
     okno.show();
     okno.akce(QStringLiteral("mnuSouborNovy"))->trigger();
 
-    const auto otevreno = [&](const QString& akce) {
+    // `spustit` is a menu item's name or a toolbar button's.
+    const auto otevreno = [&](const QString& spustit) {
         QString nazev;
         QTimer::singleShot(0, [&] {
             QWidget* modalni = QApplication::activeModalWidget();
@@ -294,7 +335,10 @@ TEST(TiskovaMenuTest, MenuAndToolbarOpenThePrintWindows) {
             if (auto* storno = modalni->findChild<QPushButton*>(QStringLiteral("cmdStorno")))
                 storno->click();
         });
-        okno.akce(akce)->trigger();
+        if (auto* tlacitko = okno.findChild<QToolButton*>(spustit))
+            QTest::mouseClick(tlacitko, Qt::LeftButton);
+        else
+            okno.akce(spustit)->trigger();
         return nazev;
     };
     EXPECT_EQ(otevreno(QStringLiteral("mnuSouborTiskPredprezentacniListina")),

@@ -87,7 +87,7 @@ const QList<Krok>& kroky() {
              najit<QLineEdit>(b, "txtVslCasCilHod")->setText(QStringLiteral("11"));
              najit<QPushButton>(b, "cmdVslOK")->click();
          }},
-        {"Setřídit",
+        {"Setřídit výsledkovou listinu",
          [](BehOkna& b, SkriptovaneDialogy&) {
              naVysledky(b);
              b.okno.akce(QStringLiteral("mnuVysledkovaListinaSetridit"))->trigger();
@@ -137,7 +137,7 @@ TEST_F(Form1Obnova, EveryKindOfStepIsKeptAndUndoneExactly) {
         const QByteArray po = ulozit(*beh);
         EXPECT_EQ(zaznam->zavod, po);
         EXPECT_NE(po, pred);
-        EXPECT_EQ(akce(*beh, "mnuUpravyZpet")->text(), QStringLiteral("Zpět: ") + krok.nazev);
+        EXPECT_EQ(akce(*beh, "mnuUpravyZpet")->text(), QStringLiteral("&Zpět: ") + krok.nazev);
         EXPECT_TRUE(akce(*beh, "mnuUpravyZpet")->isEnabled());
 
         klavesa(Qt::CTRL | Qt::Key_Z);
@@ -145,7 +145,7 @@ TEST_F(Form1Obnova, EveryKindOfStepIsKeptAndUndoneExactly) {
         // Undone after a save: unsaved again, so the recovery file is back.
         ASSERT_TRUE(obnova().has_value());
         EXPECT_EQ(obnova()->zavod, pred);
-        EXPECT_EQ(akce(*beh, "mnuUpravyZnovu")->text(), QStringLiteral("Znovu: ") + krok.nazev);
+        EXPECT_EQ(akce(*beh, "mnuUpravyZnovu")->text(), QStringLiteral("Z&novu: ") + krok.nazev);
         EXPECT_EQ(ulozit(*beh), pred);
         EXPECT_EQ(beh->data.startovniListina().pocetRadku(), beh->data.zavod().PocetHlidek + 1);
 
@@ -178,7 +178,7 @@ TEST_F(Form1Obnova, UndoWaitsWhileAResultIsTypedAndRefreshesTheFrame) {
     klavesa(Qt::CTRL | Qt::Key_Z);
     EXPECT_TRUE(hodinyCile->isEnabled());
     EXPECT_EQ(hodinyCile->text(), QStringLiteral("12"));
-    EXPECT_EQ(akce(*beh, "mnuUpravyZpet")->text(), QStringLiteral("Zpět: Zadat výsledek"));
+    EXPECT_EQ(akce(*beh, "mnuUpravyZpet")->text(), QStringLiteral("&Zpět: Zadat výsledek"));
     najit<QPushButton>(*beh, "cmdVslOK")->click();
 
     // Confirmed again unchanged: no second step.
@@ -199,7 +199,7 @@ TEST_F(Form1Obnova, OpeningOrClosingARaceStartsAnEmptyHistory) {
     dialogy.odpovedet(Dialogy::Odpoved::Ne);
     akce(*beh, "mnuSouborZavrit")->trigger();
     EXPECT_FALSE(akce(*beh, "mnuUpravyZpet")->isEnabled());
-    EXPECT_EQ(akce(*beh, "mnuUpravyZpet")->text(), QStringLiteral("Zpět"));
+    EXPECT_EQ(akce(*beh, "mnuUpravyZpet")->text(), QStringLiteral("&Zpět"));
 
     dialogy.vybratSoubor(zavod);
     akce(*beh, "mnuSouborOtevrit")->trigger();

@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -140,6 +141,58 @@ TEST_F(Form1PraceUzivateleTest, AfterAnOrderingTheSelectionAndTheEntryRowShowOne
             << polozka;
         EXPECT_TRUE(t->selectionModel()->isRowSelected(r - 1, {})) << polozka;
     }
+}
+
+// After "Seřadit podle > příjmení #1" and a click on row 3, the toolbar's
+// "Setřídit" keeps the highlight on that patrol, as its menu item does, so
+// "Upravit" and "Smazat" act on the patrol the entry row shows.
+TEST_F(Form1PraceUzivateleTest, ToolbarSortKeepsTheChosenPatrolForEditAndDelete) {
+    Mrizka& stl = data.startovniListina();
+    TabulkaMrizky* t = okno.stranaStartovni()->tabulka();
+    QString id;
+    const auto radekHlidky = [&stl, &id] {
+        for (int r = 1; r < stl.pocetRadku(); ++r)
+            if (stl.text(r, Stl::ID) == id)
+                return r;
+        return 0;
+    };
+    // Returns the row the chosen patrol has after the toolbar's sort.
+    const auto seraditZListy = [&]() -> int {
+        okno.akce(QStringLiteral("mnuStartovniListinaSeraditPodlePrijmeni1"))->trigger();
+        QTest::mouseClick(t->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          t->visualRect(t->model()->index(2, 2)).center());
+        QApplication::processEvents();
+        EXPECT_EQ(stl.aktualniRadek(), 3);
+        id = stl.text(3, Stl::ID);
+        const QString prijmeni = stl.text(3, Stl::Prijmeni1);
+        EXPECT_EQ(najit<QLineEdit>("txtStlPrijmeni1")->text(), prijmeni);
+
+        QTest::mouseClick(najit<QToolButton>("tlbSetridit"), Qt::LeftButton);
+        QApplication::processEvents();
+        const int r = radekHlidky();
+        EXPECT_NE(r, 3) << "the sort by start time moves the chosen patrol";
+        EXPECT_EQ(stl.aktualniRadek(), r);
+        EXPECT_EQ(stl.radekKonceVyberu(), r);
+        EXPECT_TRUE(t->selectionModel()->isRowSelected(r - 1, {}));
+        EXPECT_EQ(najit<QLineEdit>("txtStlPrijmeni1")->text(), prijmeni);
+        return r;
+    };
+
+    const int r = seraditZListy();
+    najit<QPushButton>("cmdStlUpravit")->click();
+    QLineEdit* jmeno = najit<QLineEdit>("txtStlJmeno1");
+    jmeno->selectAll();
+    QTest::keyClicks(jmeno, QStringLiteral("Ota"));
+    QTest::keyClick(jmeno, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(stl.text(r, Stl::Jmeno1), QStringLiteral("Ota"));
+    EXPECT_EQ(radekHlidky(), r);
+
+    seraditZListy();
+    const int radku = stl.pocetRadku();
+    najit<QPushButton>("cmdStlSmazat")->click();
+    EXPECT_EQ(stl.pocetRadku(), radku - 1);
+    EXPECT_EQ(radekHlidky(), 0) << "the highlighted patrol is the one deleted";
 }
 
 TEST_F(Form1PraceUzivateleTest, EnterPressesTheFocusedButtonOfTheStartList) {

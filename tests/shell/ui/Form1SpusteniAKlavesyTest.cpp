@@ -157,7 +157,7 @@ TEST_F(Form1Spusteni, ATextBoxKeepsItsOwnUndoKeys) {
     EXPECT_EQ(prijmeni->text(), QStringLiteral("Xyz"));
     // The ordering is still the step to undo once the patrol is confirmed.
     klavesa(Qt::Key_Return);
-    EXPECT_EQ(akce(*beh, "mnuUpravyZpet")->text(), QStringLiteral("Zpět: Upravit hlídku"));
+    EXPECT_EQ(akce(*beh, "mnuUpravyZpet")->text(), QStringLiteral("&Zpět: Upravit hlídku"));
 }
 
 TEST_F(Form1Spusteni, ASaveKeepsTheReplacedFileAndNoCopyOfTheSavedOne) {

@@ -15,12 +15,16 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -36,8 +40,13 @@ protected:
     }
     bool povoleno(const char* nazev) { return akce(nazev)->isEnabled(); }
     void spustit(const char* nazev) { akce(nazev)->trigger(); }
-    QList<QAction*> tlacitka() {
-        return okno.findChild<QToolBar*>(QStringLiteral("tlbToolbar"))->actions();
+    // The toolbar's buttons, left to right.
+    QList<QToolButton*> tlacitka() {
+        auto* lista = okno.findChild<QToolBar*>(QStringLiteral("tlbToolbar"));
+        QList<QToolButton*> t;
+        for (QAction* a : lista->actions())
+            t.append(qobject_cast<QToolButton*>(lista->widgetForAction(a)));
+        return t;
     }
     QTabWidget* zalozky() { return okno.findChild<QTabWidget*>(QStringLiteral("SSTab1")); }
     QString stavovyText() {
@@ -65,7 +74,7 @@ TEST_F(Form1Test, StartsWithoutRace) {
                           "mnuSouborTisk", "mnuSouborExport", "mnuNastaveni", "mnuZobrazit",
                           "mnuStartovniListina", "mnuVysledkovaListina"})
         EXPECT_FALSE(povoleno(n)) << n;
-    const QList<QAction*> t = tlacitka();
+    const QList<QToolButton*> t = tlacitka();
     ASSERT_EQ(t.size(), 6);
     const QStringList popisky = {"Nový soubor", "Otevřít soubor", "Zavřít soubor",
                                  "Uložit",      "Tisk",           "Setřídit"};
@@ -90,7 +99,7 @@ TEST_F(Form1Test, NewRaceOpensWithItsBlankPatrol) {
                           "mnuSouborTisk", "mnuSouborExport", "mnuNastaveni", "mnuZobrazit",
                           "mnuStartovniListina", "mnuNastaveniKategorii", "mnuSouborKonec"})
         EXPECT_TRUE(povoleno(n)) << n;
-    const QList<QAction*> t = tlacitka();
+    const QList<QToolButton*> t = tlacitka();
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(t[i]->isEnabled(), i >= 2) << i;
 
@@ -276,9 +285,63 @@ TEST_F(Form1Test, SortButtonSortsTheStartListByStartTime) {
     Mrizka& stl = data.startovniListina();
     stl.pridatRadek(QStringLiteral("2\t\tPozdní\t\t\t\t\t\t\t\t\t9:00:00\t7"));
     stl.pridatRadek(QStringLiteral("3\t\tRanní\t\t\t\t\t\t\t\t\t8:00:00\t8"));
-    tlacitka()[5]->trigger();
+    tlacitka()[5]->click();
     EXPECT_EQ(stl.text(2, Stl::Prijmeni1), QStringLiteral("Ranní"));
     EXPECT_EQ(stl.text(3, Stl::Prijmeni1), QStringLiteral("Pozdní"));
+}
+
+// Every toolbar button triggers the very action of its menu item, on each tab
+// its own: no command exists twice, so none can drift from its menu item.
+TEST_F(Form1Test, EveryToolbarButtonIsTheActionOfItsMenuItem) {
+    struct Tlacitko {
+        const char* nazev;
+        const char* text;
+        const char* polozka[2]; // on the start-list tab, on the results tab
+    };
+    const QList<Tlacitko> lista = {
+        {"tlbNovySoubor", "Nový soubor", {"mnuSouborNovy", "mnuSouborNovy"}},
+        {"tlbOtevritSoubor", "Otevřít soubor", {"mnuSouborOtevrit", "mnuSouborOtevrit"}},
+        {"tlbZavritSoubor", "Zavřít soubor", {"mnuSouborZavrit", "mnuSouborZavrit"}},
+        {"tlbUlozit", "Uložit", {"mnuSouborUlozit", "mnuSouborUlozit"}},
+        {"tlbTisk", "Tisk", {"mnuSouborTiskStartovniListina", "mnuSouborTiskVysledkovaListina"}},
+        {"tlbSetridit",
+         "Setřídit",
+         {"mnuStartovniListinaSeraditPodleCasStart", "mnuVysledkovaListinaSetridit"}},
+    };
+    spustit("mnuSouborNovy");
+    const QList<QToolButton*> t = tlacitka();
+    ASSERT_EQ(t.size(), lista.size());
+    for (int zalozka : {0, 1, 0}) {
+        zalozky()->setCurrentIndex(zalozka);
+        for (int i = 0; i < lista.size(); ++i) {
+            SCOPED_TRACE(std::string(lista[i].nazev) + " on tab " + std::to_string(zalozka));
+            ASSERT_NE(t[i], nullptr);
+            EXPECT_EQ(t[i]->objectName(), QString::fromLatin1(lista[i].nazev));
+            QAction* polozka = akce(lista[i].polozka[zalozka]);
+            EXPECT_EQ(t[i]->defaultAction(), polozka);
+            // One action only: a second one would make the button offer a menu.
+            EXPECT_EQ(t[i]->actions(), QList<QAction*>{polozka});
+            EXPECT_EQ(t[i]->text(), QString::fromUtf8(lista[i].text));
+            EXPECT_EQ(t[i]->isEnabled(), polozka->isEnabled());
+        }
+    }
+    // The window holds no action of its own beside its menu items.
+    for (QAction* a : okno.findChildren<QAction*>()) {
+        if (a->objectName().isEmpty())
+            continue;
+        const QList<QObject*> kde = a->associatedObjects();
+        EXPECT_TRUE(std::any_of(kde.begin(), kde.end(), [](QObject* o) {
+            return qobject_cast<QMenu*>(o) || qobject_cast<QMenuBar*>(o);
+        })) << a->objectName().toStdString();
+    }
+
+    // A click runs the menu item of the shown tab.
+    for (int zalozka : {0, 1}) {
+        zalozky()->setCurrentIndex(zalozka);
+        QSignalSpy spusteno(akce(lista[5].polozka[zalozka]), &QAction::triggered);
+        QTest::mouseClick(t[5], Qt::LeftButton);
+        EXPECT_EQ(spusteno.count(), 1) << zalozka;
+    }
 }
 
 } // namespace

@@ -170,7 +170,7 @@ TEST_F(NapovedaTest, GuideOpensAtItsContentsAndEveryChapterLoads) {
     EXPECT_TRUE(menu.last()->isEnabled());
     QAction* prirucka = okno.akce(QStringLiteral("mnuNapovedaPrirucka"));
     ASSERT_NE(prirucka, nullptr);
-    EXPECT_EQ(prirucka->text(), QStringLiteral("Příručka"));
+    EXPECT_EQ(prirucka->text(), QStringLiteral("&Příručka"));
     EXPECT_EQ(prirucka->shortcut(), QKeySequence(Qt::Key_F1));
     EXPECT_TRUE(prirucka->isEnabled());
 

@@ -131,7 +131,7 @@ TEST_F(StranaStartovniListinyTest, ControlsAndTheButtonsBesideTheTable) {
     EXPECT_EQ(pole("txtStlRocnik1")->maxLength(), 2);
     EXPECT_EQ(pole("txtStlStartCasSek")->maxLength(), 2);
     EXPECT_EQ(volba("chkJednotlivec")->text(), QStringLiteral("&jed."));
-    EXPECT_EQ(volba("chkStlPridavatNeustale")->text(), QStringLiteral("&přidávat neustále"));
+    EXPECT_EQ(volba("chkStlPridavatNeustale")->text(), QStringLiteral("při&dávat neustále"));
 
     const QWidget* tabulka = strana.tabulka();
     const int pravyOkraj = tabulka->geometry().right();
