@@ -129,7 +129,7 @@ const QList<PolozkaMenu>& Form1::tabulkaMenu() {
         podmenu("mnuSoubor", "mnuSouborExport", "Export", SeZavodem),
         menici("Setřídit", polozka("mnuSouborExport", "mnuSouborExportHTM", "*.HTM - výsledky", Nikdy,
                 &Form1::exportovatHtm)),
-        menici("Setřídit", polozka("mnuSouborExport", "mnuSouborExportCsv", "*.CSV - komplentní datové pole", Nikdy,
+        menici("Setřídit", polozka("mnuSouborExport", "mnuSouborExportCsv", "*.CSV - kompletní datové pole", Nikdy,
                 &Form1::exportovatCsv)),
         oddelovac("mnuSoubor"),
         polozka("mnuSoubor", "mnuSouborKonec", "Konec", Vzdy, &Form1::UkoncitProgram,
