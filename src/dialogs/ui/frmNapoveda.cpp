@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSplitter>
+#include <QStyle>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QUrl>
@@ -77,8 +78,11 @@ public:
         QImage obrazek;
         if (!obrazek.loadFromData(zdroj.toByteArray()))
             return zdroj;
-        // Only a shown page knows its width.
-        const int sirka = viewport()->width() - 2 * static_cast<int>(document()->documentMargin());
+        // Only a shown page knows its width; the room of a vertical scroll bar
+        // is kept, as the long pages get one once laid out.
+        const int sirka = contentsRect().width() -
+                          style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) -
+                          2 * static_cast<int>(document()->documentMargin());
         if (isVisible() && sirka > 0 && obrazek.width() > sirka)
             obrazek = obrazek.scaledToWidth(sirka, Qt::SmoothTransformation);
         return obrazek;

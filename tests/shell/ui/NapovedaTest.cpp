@@ -314,8 +314,8 @@ TEST_F(NapovedaTest, SearchIgnoresAccentsAndCase) {
         SCOPED_TRACE(p.hledat);
         n->zobrazit({});
         text->moveCursor(QTextCursor::Start);
-        hledat->clear();
-        QTest::keyClicks(hledat, QString::fromUtf8(p.hledat));
+        // Typed text with accents cannot be sent as key clicks.
+        hledat->setText(QString::fromUtf8(p.hledat));
         QTest::keyClick(hledat, Qt::Key_Return);
         const QString nalezeno = QString::fromUtf8(p.nalezeno);
         if (nalezeno.isEmpty()) {
