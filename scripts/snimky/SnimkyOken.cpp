@@ -16,10 +16,13 @@
 #include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRect>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 namespace {
@@ -42,11 +45,38 @@ private:
     QString m_zavod;
 };
 
-bool ulozit(QWidget& okno, const QString& slozka, const QString& nazev) {
+// Saves the window, or only the part of it the guide's text talks about.
+bool ulozit(QWidget& okno, const QString& slozka, const QString& nazev,
+            const QRect& vyrez = QRect()) {
     const QString cesta = QDir(slozka).filePath(nazev + QStringLiteral(".png"));
-    const bool ok = okno.grab().save(cesta);
+    const bool ok =
+        okno.grab(vyrez.isNull() ? QRect(QPoint(0, 0), okno.size()) : vyrez).save(cesta);
     QTextStream(ok ? stdout : stderr) << (ok ? "" : "nelze uložit: ") << cesta << '\n';
     return ok;
+}
+
+// The part of the window that holds the named controls, with a small margin,
+// cut to the window.
+QRect oblast(QWidget& okno, const QStringList& ovladace) {
+    QRect vysledek;
+    for (const QString& nazev : ovladace) {
+        auto* w = okno.findChild<QWidget*>(nazev);
+        if (!w) {
+            QTextStream(stderr) << "chybí ovládací prvek: " << nazev << '\n';
+            continue;
+        }
+        vysledek |= QRect(w->mapTo(&okno, QPoint(0, 0)), w->size());
+    }
+    return vysledek.adjusted(-6, -6, 6, 6) & QRect(QPoint(0, 0), okno.size());
+}
+
+template <class T> T& ovladac(QWidget& okno, const char* nazev) {
+    auto* w = okno.findChild<T*>(QString::fromLatin1(nazev));
+    if (!w) {
+        QTextStream(stderr) << "chybí ovládací prvek: " << nazev << '\n';
+        std::exit(1);
+    }
+    return *w;
 }
 
 // Waits until the events are handled, so that the window is drawn in full.
@@ -91,16 +121,13 @@ int main(int argc, char** argv) {
     SystemoveHodiny hodiny;
     DialogySnimku dialogy(QFileInfo(argumenty[1]).absoluteFilePath());
     Form1 hlavni(data, dialogy, hodiny, program.path());
-    hlavni.resize(1100, 680);
+    // Narrow enough that the guide shows the pictures at nearly their own size.
+    hlavni.resize(960, 600);
     hlavni.show();
     hlavni.akce(QStringLiteral("mnuSouborOtevrit"))->trigger();
     dokreslit();
 
     bool ok = ulozit(hlavni, slozka, QStringLiteral("hlavni-okno"));
-    hlavni.akce(QStringLiteral("mnuZobrazitVysledkovouListinu"))->trigger();
-    dokreslit();
-    ok = ulozit(hlavni, slozka, QStringLiteral("vysledkova-listina")) && ok;
-    hlavni.akce(QStringLiteral("mnuZobrazitStartovniListinu"))->trigger();
 
     vOkne(hlavni, "mnuNastaveniVseobecne",
           [&](QWidget& o) { ok = ulozit(o, slozka, QStringLiteral("nastaveni-vseobecne")) && ok; });
@@ -117,10 +144,35 @@ int main(int argc, char** argv) {
             if (auto* stranky = nahled->findChild<QPrintPreviewWidget*>())
                 stranky->fitToWidth();
             dokreslit();
-            ok = ulozit(*nahled, slozka, QStringLiteral("nahled-tisku")) && ok;
+            // The tool bar the guide lists, over the top of the first page.
+            ok = ulozit(*nahled, slozka, QStringLiteral("nahled-tisku"),
+                        QRect(0, 0, nahled->width(), std::min(nahled->height(), 420))) &&
+                 ok;
             nahled->close();
         });
         o.findChild<QPushButton*>(QStringLiteral("cmdNahled"))->click();
     });
+
+    // The start list with its second patrol open in the entry row: the entry
+    // row, the buttons beside the table and its first rows.
+    data.startovniListina().nastavVyber(2, 0, 2, data.startovniListina().pocetSloupcu() - 1);
+    ovladac<QPushButton>(hlavni, "cmdStlUpravit").click();
+    dokreslit();
+    QRect startovni = oblast(hlavni, {QStringLiteral("lblStlStartovniCislo"),
+                                      QStringLiteral("cmdStlOK"), QStringLiteral("cmdStlNajit")});
+    startovni.setBottom(startovni.bottom() + 60);
+    ok = ulozit(hlavni, slozka, QStringLiteral("startovni-listina"), startovni) && ok;
+    ovladac<QPushButton>(hlavni, "cmdStlOK").click();
+
+    // The results tab with the first patrol open in the entry frame: the frame,
+    // "Zobrazit podle" and "Upravit" above the first columns of the table.
+    hlavni.akce(QStringLiteral("mnuZobrazitVysledkovouListinu"))->trigger();
+    dokreslit();
+    ovladac<QPushButton>(hlavni, "cmdVslUpravit").click();
+    dokreslit();
+    QRect vysledky = oblast(hlavni, {QStringLiteral("fraVslFrame1"), QStringLiteral("fraVslFrame2"),
+                                     QStringLiteral("cmdVslUpravit")});
+    vysledky.setRight(std::min(hlavni.width() - 1, vysledky.right() + 220));
+    ok = ulozit(hlavni, slozka, QStringLiteral("vysledkova-listina"), vysledky) && ok;
     return ok ? 0 : 1;
 }

@@ -35,7 +35,7 @@ TEST(HromadnyTiskTest, FourteenItemsAtOnceThenAWaitBeforeEachNamingThePreviousIt
     QStringList ocekavano;
     for (int i = 0; i < 14; ++i)
         ocekavano.append(QString::number(i));
-    const QString cekani = QStringLiteral("zpráva: Vyčkejte než tiskárna dokončí všechny tiskové "
+    const QString cekani = QStringLiteral("zpráva: Vyčkejte, než tiskárna dokončí všechny tiskové "
                                           "úlohy a poté potvrďte tl. OK.\nTisk: ");
     ocekavano << cekani + QStringLiteral("položka 13") << QStringLiteral("14")
               << cekani + QStringLiteral("položka 14") << QStringLiteral("15");

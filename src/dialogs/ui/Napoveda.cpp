@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QHash>
 #include <QKeyEvent>
+#include <QVariant>
 #include <QWidget>
 
 namespace {
@@ -31,9 +32,16 @@ const QHash<QString, QString>& kapitolyOken() {
         {QStringLiteral("frmTiskVysledkovaListina"), QStringLiteral("tisk.html#vysledkova")},
         {QStringLiteral("frmTiskOstatni"), QStringLiteral("tisk.html#ostatni")},
         {QStringLiteral("frmNahledTisku"), QStringLiteral("tisk.html#nahled")},
+        {QStringLiteral("SSTab1Startovni"), QStringLiteral("startovni-listina.html")},
+        {QStringLiteral("SSTab1Vysledkova"), QStringLiteral("vysledky.html")},
+        {QStringLiteral("KontrolaStartovniListiny"),
+         QStringLiteral("startovni-listina.html#kontrola")},
+        {QStringLiteral("KontrolaVysledkoveListiny"), QStringLiteral("poradi.html#kontrola")},
     };
     return kapitoly;
 }
+
+constexpr auto VlastnostTematu = "temaNapovedy";
 
 } // namespace
 
@@ -43,6 +51,10 @@ QString Napoveda::kapitolaOkna(const QString& nazevOkna) {
     return kapitolyOken().value(nazevOkna);
 }
 
+void Napoveda::urcitTema(QWidget& okno, const QString& tema) {
+    okno.setProperty(VlastnostTematu, tema);
+}
+
 void Napoveda::otevrit(const QString& kapitola) {
     if (QWidget* modalni = QApplication::activeModalWidget()) {
         // Modal above the modal window: the guide is read, closed, and the
@@ -50,16 +62,17 @@ void Napoveda::otevrit(const QString& kapitola) {
         auto* okno = new frmNapoveda(modalni);
         okno->setAttribute(Qt::WA_DeleteOnClose);
         okno->setWindowModality(Qt::ApplicationModal);
-        okno->zobrazit(kapitola);
+        // Shown first, so that the page is laid out for its real width.
         okno->show();
+        okno->zobrazit(kapitola);
         return;
     }
     if (!m_okno) {
         m_okno = new frmNapoveda(m_hlavniOkno);
         m_okno->setAttribute(Qt::WA_DeleteOnClose);
     }
-    m_okno->zobrazit(kapitola);
     m_okno->show();
+    m_okno->zobrazit(kapitola);
     m_okno->raise();
     m_okno->activateWindow();
 }
@@ -72,8 +85,10 @@ bool Napoveda::eventFilter(QObject* objekt, QEvent* udalost) {
     if (udalost->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(udalost)->key() == Qt::Key_F1 &&
         static_cast<QKeyEvent*>(udalost)->modifiers() == Qt::NoModifier && objekt->isWidgetType()) {
+        const QWidget* okno = static_cast<QWidget*>(objekt)->window();
+        const QVariant tema = okno->property(VlastnostTematu);
         const QString kapitola =
-            kapitolaOkna(static_cast<QWidget*>(objekt)->window()->objectName());
+            kapitolaOkna(tema.isValid() ? tema.toString() : okno->objectName());
         if (!kapitola.isEmpty()) {
             otevrit(kapitola);
             return true;

@@ -21,8 +21,13 @@ public:
     // Opens the guide at a chapter ("tisk.html#nahled"); at its contents when empty.
     void otevrit(const QString& kapitola = {});
 
-    // The chapter of a window by its object name; empty for a window without one.
+    // The chapter of a window (or of a main-window tab) by its object name, or
+    // by the topic given to it; empty for a window without one.
     static QString kapitolaOkna(const QString& nazevOkna);
+
+    // Names the topic of a window that serves several commands (the report of
+    // either check): F1 there opens the topic's chapter.
+    static void urcitTema(QWidget& okno, const QString& tema);
 
     // From now on F1 in a window with a chapter opens the guide there.
     void zachytavatF1();

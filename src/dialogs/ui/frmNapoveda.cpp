@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -10,10 +12,12 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSplitter>
+#include <QStyle>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QVariant>
 #include <algorithm>
 
 namespace {
@@ -23,6 +27,67 @@ constexpr auto Obsah = "index.html";
 QString souborAdresy(const QUrl& adresa) {
     return adresa.path().section(QLatin1Char('/'), -1);
 }
+
+// A letter without its accent and case ("Ř" to "r"); other characters stay.
+QChar zakladZnaku(QChar znak) {
+    if (znak.unicode() < 0x80 || znak.isSurrogate())
+        return znak.toCaseFolded();
+    return QString(znak).normalized(QString::NormalizationForm_D).at(0).toCaseFolded();
+}
+
+// The text as search compares it: "výsledky", "VYSLEDKY" and "vysledky" read alike.
+QString bezDiakritiky(const QString& text) {
+    QString vysledek(text.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i)
+        vysledek[i] = zakladZnaku(text.at(i));
+    return vysledek;
+}
+
+// A pattern finding the words in a page whatever their accents and case: each
+// letter also matches its accented forms.
+QRegularExpression vzorHledani(const QString& slova) {
+    static const QHash<QChar, QString> tvary = [] {
+        QHash<QChar, QString> t;
+        for (char16_t kod = 0xC0; kod <= 0x17F; ++kod) {
+            const QChar znak(kod);
+            const QChar zaklad = zakladZnaku(znak);
+            if (zaklad != znak.toCaseFolded())
+                t[zaklad] += znak;
+        }
+        return t;
+    }();
+    QString vzor;
+    for (const QChar znak : bezDiakritiky(slova)) {
+        const QString varianty = tvary.value(znak);
+        vzor += varianty.isEmpty() ? QRegularExpression::escape(QString(znak))
+                                   : QStringLiteral("[%1%2]").arg(znak, varianty);
+    }
+    return QRegularExpression(vzor, QRegularExpression::CaseInsensitiveOption);
+}
+
+// The page of the guide; a picture wider than the page is scaled down smoothly
+// rather than squeezed by the text layout, which would leave its text unreadable.
+class StrankaPrirucky final : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+
+    QVariant loadResource(int typ, const QUrl& adresa) override {
+        QVariant zdroj = QTextBrowser::loadResource(typ, adresa);
+        if (typ != QTextDocument::ImageResource)
+            return zdroj;
+        QImage obrazek;
+        if (!obrazek.loadFromData(zdroj.toByteArray()))
+            return zdroj;
+        // Only a shown page knows its width; the room of a vertical scroll bar
+        // is kept, as the long pages get one once laid out.
+        const int sirka = contentsRect().width() -
+                          style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) -
+                          2 * static_cast<int>(document()->documentMargin());
+        if (isVisible() && sirka > 0 && obrazek.width() > sirka)
+            obrazek = obrazek.scaledToWidth(sirka, Qt::SmoothTransformation);
+        return obrazek;
+    }
+};
 
 } // namespace
 
@@ -52,7 +117,7 @@ frmNapoveda::frmNapoveda(QWidget* rodic) : QDialog(rodic) {
     for (QPushButton* t : {cmdZpet, cmdObsah})
         t->setAutoDefault(false);
 
-    m_txtPrirucka = new QTextBrowser(this);
+    m_txtPrirucka = new StrankaPrirucky(this);
     m_txtPrirucka->setObjectName(QStringLiteral("txtPrirucka"));
     m_txtPrirucka->setOpenExternalLinks(true);
     m_txtPrirucka->setSearchPaths({QStringLiteral(":/prirucka")});
@@ -147,7 +212,7 @@ QString frmNapoveda::textKapitoly(const QString& soubor) {
     if (f.open(QIODevice::ReadOnly)) {
         QTextDocument dokument;
         dokument.setHtml(QString::fromUtf8(f.readAll()));
-        text = dokument.toPlainText();
+        text = bezDiakritiky(dokument.toPlainText());
     }
     m_texty.insert(soubor, text);
     return text;
@@ -161,7 +226,7 @@ void frmNapoveda::filtrovatObsah() {
         QListWidgetItem* p = m_lstObsah->item(i);
         const bool obsahuje =
             slova.isEmpty() ||
-            textKapitoly(p->data(Qt::UserRole).toString()).contains(slova, Qt::CaseInsensitive);
+            textKapitoly(p->data(Qt::UserRole).toString()).contains(bezDiakritiky(slova));
         p->setHidden(!obsahuje);
         nalezeno += obsahuje ? 1 : 0;
     }
@@ -179,7 +244,8 @@ void frmNapoveda::hledat() {
     const QString slova = m_txtHledat->text().trimmed();
     if (slova.isEmpty())
         return;
-    if (m_txtPrirucka->find(slova))
+    const QRegularExpression vzor = vzorHledani(slova);
+    if (m_txtPrirucka->find(vzor))
         return;
     const QString zde = souborAdresy(m_txtPrirucka->source());
     int od = 0;
@@ -189,11 +255,11 @@ void frmNapoveda::hledat() {
     const int pocet = m_lstObsah->count();
     for (int krok = 1; krok <= pocet; ++krok) {
         const QString soubor = m_lstObsah->item((od + krok) % pocet)->data(Qt::UserRole).toString();
-        if (!textKapitoly(soubor).contains(slova, Qt::CaseInsensitive))
+        if (!textKapitoly(soubor).contains(bezDiakritiky(slova)))
             continue;
         zobrazit(soubor);
         m_txtPrirucka->moveCursor(QTextCursor::Start);
-        m_txtPrirucka->find(slova);
+        m_txtPrirucka->find(vzor);
         return;
     }
 }

@@ -11,8 +11,9 @@ class QTextBrowser;
 class QUrl;
 
 // The guide's window: the contents on the left, a chapter on the right with
-// links to the others, and a search over every chapter: Enter finds the next
-// place, in this chapter and then in the next one that holds the words.
+// links to the others, and a search over every chapter that ignores accents and
+// case: Enter finds the next place, in this chapter and then in the next one
+// that holds the words.
 class frmNapoveda final : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(frmNapoveda)
@@ -33,6 +34,7 @@ private:
     void vybratVObsahu(const QUrl& adresa);
     void hledat();
     void filtrovatObsah();
+    // A chapter's text as search compares it (without accents, case folded).
     QString textKapitoly(const QString& soubor);
 
     QLineEdit* m_txtHledat = nullptr;

@@ -27,7 +27,7 @@ frmTiskVysledkovaListina::frmTiskVysledkovaListina(PracovniData& data, Dialogy& 
     m_optOddil = moznost(QStringLiteral("optOddil"), QStringLiteral("podle oddílu"));
     m_cboOddil = seznam(QStringLiteral("cboOddil"), polozkyOddilu(data.zavod()));
     m_chkOddil = zaskrtavatko(QStringLiteral("chkOddil"), QStringLiteral("všechny oddíly"));
-    m_optPohar = moznost(QStringLiteral("optPohar"), QStringLiteral("paháry a štafety"));
+    m_optPohar = moznost(QStringLiteral("optPohar"), QStringLiteral("poháry a štafety"));
     m_cboPohar = seznam(QStringLiteral("cboPohar"),
                         {QStringLiteral("všechny poháry a štafety"), QStringLiteral("bílý pohár"),
                          QStringLiteral("červený pohár"), QStringLiteral("štafeta - ženská"),

@@ -115,6 +115,7 @@ void Form1::kontrolaStartovniListiny() {
         radky = KontrolaStartovniListiny(m_data);
     }
     frmKontrola okno(TitulekKontrolyStartovniListiny, radky, this);
+    Napoveda::urcitTema(okno, QStringLiteral("KontrolaStartovniListiny"));
     okno.exec();
 }
 
@@ -171,6 +172,7 @@ void Form1::kontrolaVysledkoveListiny() {
         radky = KontrolaVysledkoveListiny(m_data);
     }
     frmKontrola okno(TitulekKontrolyVysledkoveListiny, radky, this);
+    Napoveda::urcitTema(okno, QStringLiteral("KontrolaVysledkoveListiny"));
     okno.exec();
 }
 
@@ -206,8 +208,11 @@ void Form1::tiskOstatni() {
     otevrit<frmTiskOstatni>(m_data, tiskarna);
 }
 
+// With a race open, the guide opens at the chapter of the tab shown.
 void Form1::prirucka() {
-    m_napoveda->otevrit();
+    m_napoveda->otevrit(m_zalozky->isHidden()
+                            ? QString()
+                            : Napoveda::kapitolaOkna(m_zalozky->currentWidget()->objectName()));
 }
 
 void Form1::oProgramu() {

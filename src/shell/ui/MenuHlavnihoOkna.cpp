@@ -117,7 +117,7 @@ const QList<PolozkaMenu>& Form1::tabulkaMenu() {
         menici("Export HTM", polozka("mnuSouborExport", "mnuSouborExportHTM", "*.&HTM - výsledky",
                                      Nikdy, &Form1::exportovatHtm)),
         menici("Export CSV",
-               polozka("mnuSouborExport", "mnuSouborExportCsv", "*.&CSV - komplentní datové pole",
+               polozka("mnuSouborExport", "mnuSouborExportCsv", "*.&CSV - kompletní datové pole",
                        Nikdy, &Form1::exportovatCsv)),
         oddelovac("mnuSoubor"),
         polozka("mnuSoubor", "mnuSouborKonec", "&Konec", Vzdy, &Form1::UkoncitProgram,

@@ -358,7 +358,7 @@ TEST_F(NahledTiskuTest, BatchPreviewIsOneDocumentWithoutWaiting) {
 
     QTest::mouseClick(prvek<QPushButton>(okno, "cmdTisk"), Qt::LeftButton);
     ASSERT_EQ(dialogy.zpravy().size(), 2);
-    EXPECT_TRUE(dialogy.zpravy()[0].startsWith(QStringLiteral("Vyčkejte než tiskárna")));
+    EXPECT_TRUE(dialogy.zpravy()[0].startsWith(QStringLiteral("Vyčkejte, než tiskárna")));
     EXPECT_EQ(tiskarna.zaznam.radky(), tiskarna.nahledTisku.zaznam().radky());
 }
 

@@ -209,7 +209,7 @@ TEST_F(OknaTiskuTest, BatchWaitsOnlyForAPrinter) {
         QTest::mouseClick(prvek<QPushButton>(okno, "cmdTisk"), Qt::LeftButton);
         EXPECT_FALSE(okno.isVisible());
         const QStringList cekani = {QStringLiteral(
-            "Vyčkejte než tiskárna dokončí všechny tiskové úlohy a poté potvrďte tl. OK.\n"
+            "Vyčkejte, než tiskárna dokončí všechny tiskové úlohy a poté potvrďte tl. OK.\n"
             "Tisk: Oddíl 14")};
         EXPECT_EQ(dialogy.zpravy(), naTiskarnu ? cekani : QStringList());
         EXPECT_EQ(naTiskarnu ? tiskarna.fronta.uloh : dokumenty(tiskarna.zaznam).size(), 15);

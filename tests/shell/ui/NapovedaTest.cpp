@@ -12,14 +12,17 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -126,6 +129,53 @@ TEST_F(NapovedaTest, F1InAWindowOpensItsChapter) {
     }
 }
 
+// F1 in the main window opens the chapter of the tab shown (the contents
+// without a race), and F1 in either check's report the chapter of that check.
+TEST_F(NapovedaTest, F1OpensTheChapterOfTheTabOrReportShown) {
+    struct Pripad {
+        const char* zalozka; // the menu item showing a tab; none: no race
+        const char* zprava;  // the menu item of a report; none: F1 in the main window
+        const char* kapitola;
+    };
+    const Pripad pripady[] = {
+        {nullptr, nullptr, "index.html"},
+        {"mnuZobrazitStartovniListinu", nullptr, "startovni-listina.html"},
+        {"mnuZobrazitVysledkovouListinu", nullptr, "vysledky.html"},
+        {"mnuZobrazitVysledkovouListinu", "mnuVysledkovaListinaKontrola", "poradi.html#kontrola"},
+        {"mnuZobrazitStartovniListinu", "mnuStartovniListinaKontrola",
+         "startovni-listina.html#kontrola"},
+        {"mnuZobrazitVysledkovouListinu", nullptr, "vysledky.html"},
+    };
+    bool zavodOtevren = false;
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.kapitola);
+        if (p.zalozka) {
+            if (!zavodOtevren)
+                spustit("mnuSouborNovy");
+            zavodOtevren = true;
+            spustit(p.zalozka);
+        }
+        QString kapitola;
+        const auto stisknoutF1 = [&](QWidget& kde) {
+            QWidget* cil = kde.focusWidget() ? kde.focusWidget() : &kde;
+            QTest::keyClick(cil, Qt::Key_F1);
+            if (frmNapoveda* n = napoveda()) {
+                kapitola = n->zobrazenaKapitola();
+                n->close();
+            }
+        };
+        if (p.zprava) {
+            vOkne(p.zprava, stisknoutF1);
+        } else {
+            // The main window's keys reach it while it is the active window.
+            okno.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&okno));
+            stisknoutF1(okno);
+        }
+        EXPECT_EQ(kapitola, QString::fromLatin1(p.kapitola));
+    }
+}
+
 // Every window's chapter is a page of the guide with that anchor.
 TEST_F(NapovedaTest, EveryChapterOfAWindowIsInTheGuide) {
     const QStringList okna = {"frmNastaveniVseobecne",
@@ -145,7 +195,11 @@ TEST_F(NapovedaTest, EveryChapterOfAWindowIsInTheGuide) {
                               "frmTiskStartovniListina",
                               "frmTiskVysledkovaListina",
                               "frmTiskOstatni",
-                              "frmNahledTisku"};
+                              "frmNahledTisku",
+                              "SSTab1Startovni",
+                              "SSTab1Vysledkova",
+                              "KontrolaStartovniListiny",
+                              "KontrolaVysledkoveListiny"};
     for (const QString& nazev : okna) {
         SCOPED_TRACE(nazev.toStdString());
         const QString kapitola = Napoveda::kapitolaOkna(nazev);
@@ -229,6 +283,83 @@ TEST_F(NapovedaTest, SearchFindsTheWordsAcrossChapters) {
     hledat->setText(QStringLiteral("slovo-které-tu-není"));
     EXPECT_EQ(n->findChild<QLabel*>(QStringLiteral("lblHledani"))->text(),
               QStringLiteral("Nenalezeno."));
+}
+
+// Search reads letters without their accents and case: "vysledky" finds
+// "výsledky", and "VÝSLEDKY" does too.
+TEST_F(NapovedaTest, SearchIgnoresAccentsAndCase) {
+    struct Pripad {
+        const char* hledat;
+        const char* nalezeno; // the first place in the contents page; empty: nowhere
+    };
+    const Pripad pripady[] = {
+        {"vysledky", "výsledky"},
+        {"VÝSLEDKY", "výsledky"},
+        {"Vysledky", "výsledky"},
+        {"prirucku", "Příručku"},
+        {"ZÁVODNI KANCELARE", "závodní kanceláře"},
+        {"stafety", "štafety"},
+        {"kalibrače", "kalibrace"},
+        {"slovo-které-tu-není", ""},
+    };
+    spustit("mnuNapovedaPrirucka");
+    frmNapoveda* n = napoveda();
+    ASSERT_NE(n, nullptr);
+    auto* hledat = n->findChild<QLineEdit*>(QStringLiteral("txtHledat"));
+    auto* obsah = n->findChild<QListWidget*>(QStringLiteral("lstObsah"));
+    auto* text = n->findChild<QTextBrowser*>(QStringLiteral("txtPrirucka"));
+    auto* hlaseni = n->findChild<QLabel*>(QStringLiteral("lblHledani"));
+    ASSERT_TRUE(hledat && obsah && text && hlaseni);
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.hledat);
+        n->zobrazit({});
+        text->moveCursor(QTextCursor::Start);
+        // Typed text with accents cannot be sent as key clicks.
+        hledat->setText(QString::fromUtf8(p.hledat));
+        QTest::keyClick(hledat, Qt::Key_Return);
+        const QString nalezeno = QString::fromUtf8(p.nalezeno);
+        if (nalezeno.isEmpty()) {
+            EXPECT_EQ(hlaseni->text(), QStringLiteral("Nenalezeno."));
+            EXPECT_FALSE(text->textCursor().hasSelection());
+            continue;
+        }
+        EXPECT_TRUE(hlaseni->text().startsWith(QStringLiteral("Nalezeno v kapitolách: ")));
+        EXPECT_EQ(text->textCursor().selectedText().toLower(), nalezeno.toLower());
+    }
+    // The contents keeps the chapters that hold the words in any spelling.
+    hledat->setText(QStringLiteral("vysledky"));
+    QStringList viditelne;
+    for (int i = 0; i < obsah->count(); ++i)
+        if (!obsah->item(i)->isHidden())
+            viditelne.append(obsah->item(i)->data(Qt::UserRole).toString());
+    EXPECT_TRUE(viditelne.contains(QStringLiteral("vysledky.html")));
+    EXPECT_TRUE(viditelne.contains(QStringLiteral("poradi.html")));
+}
+
+// A picture wider than the page is scaled down to the page's width, smoothly,
+// instead of running off the page.
+TEST_F(NapovedaTest, PicturesFitThePage) {
+    spustit("mnuNapovedaPrirucka");
+    frmNapoveda* n = napoveda();
+    ASSERT_NE(n, nullptr);
+    auto* text = n->findChild<QTextBrowser*>(QStringLiteral("txtPrirucka"));
+    ASSERT_NE(text, nullptr);
+    n->resize(520, 500);
+    QApplication::processEvents();
+    n->zobrazit(QStringLiteral("vysledky.html"));
+    const QString html = text->toHtml();
+    static const QRegularExpression obrazek(QStringLiteral(R"re(<img src="([^"]+)")re"));
+    const auto shoda = obrazek.match(html);
+    ASSERT_TRUE(shoda.hasMatch());
+    const QImage zobrazeny = text->document()
+                                 ->resource(QTextDocument::ImageResource, QUrl(shoda.captured(1)))
+                                 .value<QImage>();
+    QImage puvodni(QStringLiteral(":/prirucka/") + shoda.captured(1));
+    ASSERT_FALSE(zobrazeny.isNull());
+    ASSERT_FALSE(puvodni.isNull());
+    ASSERT_GT(puvodni.width(), text->viewport()->width());
+    EXPECT_LE(zobrazeny.width(), text->viewport()->width());
+    EXPECT_GT(zobrazeny.width(), text->viewport()->width() * 3 / 4);
 }
 
 // "O programu" names the program, its version from the build, the Qt it runs
