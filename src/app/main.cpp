@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QIcon>
 #include <QLocale>
+#include <QSettings>
 #include <QStandardPaths>
 
 int main(int argc, char** argv) {
@@ -37,7 +38,9 @@ int main(int argc, char** argv) {
     const QString slozkaObnovy =
         QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))
             .filePath(QStringLiteral("obnova"));
-    Form1 okno(data, dialogy, hodiny, QApplication::applicationDirPath(), slozkaObnovy);
+    // The races last opened: ~/.config/Trasomat/Trasomat.conf on Linux.
+    QSettings nastaveni(QStringLiteral("Trasomat"), QStringLiteral("Trasomat"));
+    Form1 okno(data, dialogy, hodiny, QApplication::applicationDirPath(), slozkaObnovy, &nastaveni);
     dialogy.nastavVlastnika(&okno);
     okno.show();
     // `trasomat SOUBOR.dat`: the first argument is the race to open.

@@ -1,6 +1,8 @@
 #include "print/ui/frmNahledTisku.h"
 
 #include "dialogs/Dialogy.h"
+#include "dialogs/ui/OknoNaObrazovce.h"
+#include "model/DuvodChyby.h"
 #include "print/ZaznamTisku.h"
 #include "print/malovani/MalovaneZarizeni.h"
 
@@ -68,6 +70,7 @@ frmNahledTisku::frmNahledTisku(const ZaznamTisku& zaznam, QPrinter& tiskarna, Di
       m_dialogy(dialogy), m_slozkaDat(std::move(slozkaDat)), m_nazev(std::move(nazev)) {
     setObjectName(QStringLiteral("frmNahledTisku"));
     setWindowTitle(QStringLiteral("Náhled tisku"));
+    drzetNaObrazovce(*this);
     // The print sets the orientation of its pages; the preview's own switch
     // would only be undone at the next repaint.
     const QString naVysku = QCoreApplication::translate("QPrintPreviewDialog", "Portrait");
@@ -113,7 +116,7 @@ QString frmNahledTisku::ulozitDoPdf(const QString& cesta) const {
     ZarizeniJedneUlohy zarizeni(pdf);
     prehratZaznam(m_zaznam, zarizeni);
     if (!zarizeni.dokoncit() || !QFileInfo::exists(cesta))
-        return QStringLiteral("Soubor nelze zapsat.");
+        return duvodChybySouboru(zjistitStavCesty(cesta), PraceSeSouborem::Zapis, 0);
     return {};
 }
 
@@ -129,8 +132,8 @@ void frmNahledTisku::ulozitPdf() {
         cesta += QStringLiteral(".pdf");
     const QString chyba = ulozitDoPdf(cesta);
     if (!chyba.isEmpty()) {
-        m_dialogy.upozorneni(QStringLiteral("Soubor nelze uložit:\n\n%1\n\n%2")
-                                 .arg(QDir::toNativeSeparators(cesta), chyba));
+        m_dialogy.chybaSouboru(QStringLiteral("Soubor nelze uložit:\n\n%1\n\n%2")
+                                   .arg(QDir::toNativeSeparators(cesta), chyba));
         return;
     }
     m_dialogy.upozorneni(QStringLiteral("Tisk byl uložen do souboru:\n\n") +
