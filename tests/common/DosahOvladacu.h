@@ -33,9 +33,11 @@ inline QStringList nedosazitelneOvladace(QWidget& okno, const QRect& plocha) {
             w->isVisible())
             ovladace.append(w);
     for (QWidget* ovladac : ovladace) {
+        // As the focus brings it into view (with Qt's margins: with none, the
+        // last row of pixels stays out).
         for (QWidget* w = ovladac->parentWidget(); w && w != &okno; w = w->parentWidget())
             if (auto* oblast = qobject_cast<QScrollArea*>(w))
-                oblast->ensureWidgetVisible(ovladac, 0, 0);
+                oblast->ensureWidgetVisible(ovladac);
         QApplication::processEvents();
         const QRect cely(ovladac->mapTo(&okno, QPoint(0, 0)), ovladac->size());
         const QRect naObrazovce(ovladac->mapToGlobal(QPoint(0, 0)), ovladac->size());
