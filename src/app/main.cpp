@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QIcon>
 #include <QLocale>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTextStream>
 #include <cstdio>
@@ -131,7 +132,9 @@ int main(int argc, char** argv) {
     const QString slozkaObnovy =
         QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))
             .filePath(QStringLiteral("obnova"));
-    Form1 okno(data, dialogy, hodiny, QApplication::applicationDirPath(), slozkaObnovy);
+    // The races last opened: ~/.config/Trasomat/Trasomat.conf on Linux.
+    QSettings nastaveni(QStringLiteral("Trasomat"), QStringLiteral("Trasomat"));
+    Form1 okno(data, dialogy, hodiny, QApplication::applicationDirPath(), slozkaObnovy, &nastaveni);
     dialogy.nastavVlastnika(&okno);
     okno.show();
     okno.poSpusteni(volby.parser.positionalArguments().value(0));

@@ -37,4 +37,10 @@ public:
     void upozorneni(const QString& text) {
         zprava(text, QStringLiteral("Upozornění"), Ikona::Informace, Tlacitka::Ok);
     }
+
+    // A file that could not be read or written: warning icon, title
+    // "Upozornění", button OK. The text names the file and says why.
+    void chybaSouboru(const QString& text) {
+        zprava(text, QStringLiteral("Upozornění"), Ikona::Varovani, Tlacitka::Ok);
+    }
 };

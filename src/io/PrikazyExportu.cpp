@@ -5,12 +5,12 @@
 #include "io/ExportHtm.h"
 #include "io/PodkladyExportu.h"
 #include "io/RadkyTextu.h"
+#include "model/AtomickyZapis.h"
 #include "model/DuvodChyby.h"
 #include "model/SlozkaDat.h"
 #include "tables/PracovniData.h"
 
 #include <QDir>
-#include <QSaveFile>
 #include <memory>
 
 namespace {
@@ -39,25 +39,18 @@ VysledekExportu exportovatDoSlozky(Zavod& zavod, const QString& slozkaDat, const
 }
 
 bool oznamit(const VysledekExportu& vysledek, Dialogy& dialogy) {
-    dialogy.upozorneni(vysledek.zprava);
+    if (vysledek.zapsano)
+        dialogy.upozorneni(vysledek.zprava);
+    else
+        dialogy.chybaSouboru(vysledek.zprava);
     return vysledek.zapsano;
 }
 
 } // namespace
 
+// The reason of a failure in Czech, as a race save gives it.
 QString zapsatRadkyDoSouboru(const QStringList& radky, const QString& cesta) {
-    QSaveFile soubor(cesta);
-    if (!soubor.open(QIODevice::WriteOnly))
-        return soubor.errorString();
-    const QByteArray bajty = radkyNaWin1250(radky);
-    if (soubor.write(bajty) != bajty.size()) {
-        const QString chyba = soubor.errorString();
-        soubor.cancelWriting();
-        return chyba;
-    }
-    if (!soubor.commit())
-        return soubor.errorString();
-    return {};
+    return zapsatAtomicky(cesta, radkyNaWin1250(radky));
 }
 
 QString exportovatHtm(Zavod& zavod, const QString& cesta) {

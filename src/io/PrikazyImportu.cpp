@@ -3,11 +3,13 @@
 #include "dialogs/Dialogy.h"
 #include "io/ImportCs2.h"
 #include "io/ImportCsv.h"
+#include "model/DuvodChyby.h"
 #include "model/SlozkaDat.h"
 #include "tables/PracovniData.h"
 #include "tables/PracovniTabulky.h"
 
 #include <QFile>
+#include <cerrno>
 
 QString zvolitSouborImportu(FormatImportu format, Dialogy& dialogy, const QString& slozkaProgramu) {
     const QString filtr =
@@ -43,9 +45,12 @@ bool ImportCs2(PracovniData& data, Dialogy& dialogy, const QString& slozkaProgra
 bool importovatSoubor(FormatImportu format, const QString& cesta, PracovniData& data,
                       Dialogy& dialogy, const QString& cestaNovehoZavodu) {
     QFile soubor(cesta);
+    errno = 0;
     if (!soubor.open(QIODevice::ReadOnly)) {
-        dialogy.upozorneni(
-            QStringLiteral("Soubor nelze otevřít:\n\n%1\n\n%2").arg(cesta, soubor.errorString()));
+        const int cisloChyby = errno;
+        const QString duvod =
+            duvodChybySouboru(zjistitStavCesty(cesta), PraceSeSouborem::Cteni, cisloChyby);
+        dialogy.chybaSouboru(QStringLiteral("Soubor nelze otevřít:\n\n%1\n\n%2").arg(cesta, duvod));
         return false;
     }
     const bool prijat = format == FormatImportu::Csv

@@ -1,6 +1,7 @@
 #include "cups/ui/frmVslPohar.h"
 
 #include "cups/ui/TabulkaVysledkuPoharu.h"
+#include "dialogs/ui/OknoNaObrazovce.h"
 #include "dialogs/ui/PresypaciHodiny.h"
 #include "dialogs/ui/TlacitkaOkna.h"
 #include "tables/PracovniData.h"
@@ -15,6 +16,7 @@
 frmVslPohar::frmVslPohar(PracovniData& data, QWidget* rodic) : QDialog(rodic) {
     setObjectName(QStringLiteral("frmVslPohar"));
     setWindowTitle(QStringLiteral("Výsledková listina - Poháry a štafety"));
+    drzetNaObrazovce(*this);
     setModal(true);
     {
         PresypaciHodiny hodiny;

@@ -1,6 +1,7 @@
 #include "cups/ui/frmVslPriznak.h"
 
 #include "cups/ui/TabulkaVysledkuPoharu.h"
+#include "dialogs/ui/OknoNaObrazovce.h"
 #include "dialogs/ui/PresypaciHodiny.h"
 #include "dialogs/ui/TlacitkaOkna.h"
 #include "tables/PracovniData.h"
@@ -14,6 +15,7 @@
 frmVslPriznak::frmVslPriznak(PracovniData& data, QWidget* rodic) : QDialog(rodic) {
     setObjectName(QStringLiteral("frmVslPriznak"));
     setWindowTitle(QStringLiteral("Výsledková listina - Body podle příznaku oddílu"));
+    drzetNaObrazovce(*this);
     setModal(true);
     {
         PresypaciHodiny hodiny;

@@ -1,6 +1,7 @@
 #include "cups/ui/frmVslSumarizace.h"
 
 #include "dialogs/Dialogy.h"
+#include "dialogs/ui/OknoNaObrazovce.h"
 #include "dialogs/ui/PresypaciHodiny.h"
 #include "dialogs/ui/TlacitkaOkna.h"
 #include "entry/KlavesyZadani.h"
@@ -46,6 +47,7 @@ frmVslSumarizace::frmVslSumarizace(const Zavod& otevreny, Dialogy& dialogy,
       m_dialogy(dialogy), m_slozkaProgramu(slozkaProgramu), m_sumarizace(otevreny) {
     setObjectName(QStringLiteral("frmVslSumarizace"));
     setWindowTitle(QStringLiteral("Výsledková listina - Sumarizace poháru"));
+    drzetNaObrazovce(*this);
     setModal(true);
 
     m_vystup = new QPlainTextEdit(this);

@@ -1,5 +1,7 @@
 #include "dialogs/ui/frmNapoveda.h"
 
+#include "dialogs/ui/OknoNaObrazovce.h"
+
 #include <QFile>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -98,6 +100,7 @@ QString frmNapoveda::koren() {
 frmNapoveda::frmNapoveda(QWidget* rodic) : QDialog(rodic) {
     setObjectName(QStringLiteral("frmNapoveda"));
     setWindowTitle(QStringLiteral("Nápověda – Trasomat"));
+    drzetNaObrazovce(*this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::WindowMinMaxButtonsHint);
 

@@ -1,5 +1,6 @@
 #include "dialogs/ui/frmOProgramu.h"
 
+#include "dialogs/ui/OknoNaObrazovce.h"
 #include "model/Verze.h"
 
 #include <QDialogButtonBox>
@@ -23,6 +24,7 @@ QString frmOProgramu::verze() {
 frmOProgramu::frmOProgramu(const QString& slozkaDat, QWidget* rodic) : QDialog(rodic) {
     setObjectName(QStringLiteral("frmOProgramu"));
     setWindowTitle(QStringLiteral("O programu"));
+    drzetNaObrazovce(*this);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
 

@@ -1,9 +1,11 @@
 #include "print/malovani/PdfZarizeni.h"
 
+#include "model/DuvodChyby.h"
 #include "print/OkrajTiskarny.h"
 
 #include <QPageLayout>
 #include <QPageSize>
+#include <cerrno>
 
 namespace {
 
@@ -29,8 +31,9 @@ QPainter* PdfZarizeni::zacitStranku(Orientace orientace) {
     const QPageLayout rozvrzeni(QPageSize(QPageSize::A4), orientaceStranky(orientace),
                                 QMarginsF(m, m, m, m), QPageLayout::Millimeter);
     if (!m_pdf) {
+        errno = 0;
         if (!m_soubor.open(QIODevice::WriteOnly)) {
-            m_chyba = m_soubor.errorString();
+            m_chyba = duvodZapisu(errno);
             return nullptr;
         }
         m_pdf = std::make_unique<QPdfWriter>(&m_soubor);
@@ -57,7 +60,13 @@ QString PdfZarizeni::dokoncit() {
     if (!m_pdf)
         return {};
     m_painter.end();
+    errno = 0;
     if (!m_soubor.commit())
-        return m_soubor.errorString();
+        return duvodZapisu(errno);
     return {};
+}
+
+QString PdfZarizeni::duvodZapisu(int cisloChyby) const {
+    return duvodChybySouboru(zjistitStavCesty(m_soubor.fileName()), PraceSeSouborem::Zapis,
+                             cisloChyby);
 }

@@ -22,6 +22,9 @@ protected:
     void ukoncitStranku() override {}
 
 private:
+    // Why the file cannot be written, in Czech.
+    QString duvodZapisu(int cisloChyby) const;
+
     QSaveFile m_soubor;
     std::unique_ptr<QPdfWriter> m_pdf;
     QPainter m_painter;

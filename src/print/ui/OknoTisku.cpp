@@ -1,5 +1,6 @@
 #include "print/ui/OknoTisku.h"
 
+#include "dialogs/ui/OknoNaObrazovce.h"
 #include "dialogs/ui/TlacitkaOkna.h"
 #include "print/SouborTisku.h"
 #include "print/Tiskarna.h"
@@ -17,6 +18,7 @@ OknoTisku::OknoTisku(Tiskarna& tiskarna, const QString& nazev, const QString& ti
     : QDialog(rodic), m_tiskarna(tiskarna), m_cil(&tiskarna) {
     setObjectName(nazev);
     setWindowTitle(titulek);
+    drzetNaObrazovce(*this);
     setModal(true);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);

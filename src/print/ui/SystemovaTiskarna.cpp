@@ -79,7 +79,7 @@ void SystemovaTiskarna::dokoncitTisk() {
     if (QFileInfo(m_cestaPdf).size() == 0)
         QFile::remove(m_cestaPdf);
     if (!chyba.isEmpty()) {
-        m_dialogy.upozorneni(
+        m_dialogy.chybaSouboru(
             QStringLiteral("Soubor nelze uložit:\n\n%1\n\n%2").arg(m_cestaPdf, chyba));
         return;
     }

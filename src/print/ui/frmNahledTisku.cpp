@@ -1,6 +1,8 @@
 #include "print/ui/frmNahledTisku.h"
 
 #include "dialogs/Dialogy.h"
+#include "dialogs/ui/OknoNaObrazovce.h"
+#include "model/DuvodChyby.h"
 #include "print/SouborTisku.h"
 #include "print/ZaznamTisku.h"
 #include "print/malovani/MalovaneZarizeni.h"
@@ -89,6 +91,7 @@ frmNahledTisku::frmNahledTisku(const ZaznamTisku& zaznam, QPrinter& tiskarna, Di
       m_dialogy(dialogy), m_slozkaDat(std::move(slozkaDat)), m_nazev(std::move(nazev)) {
     setObjectName(QStringLiteral("frmNahledTisku"));
     setWindowTitle(QStringLiteral("Náhled tisku"));
+    drzetNaObrazovce(*this);
     QToolBar* lista = findChild<QToolBar*>();
     if (lista) {
         // The print sets the orientation of its pages; the preview's own switches,
@@ -201,7 +204,7 @@ QString frmNahledTisku::ulozitDoPdf(const QString& cesta) const {
     ZarizeniJedneUlohy zarizeni(pdf);
     prehratZaznam(m_zaznam, zarizeni);
     if (!zarizeni.dokoncit() || !QFileInfo::exists(cesta))
-        return QStringLiteral("Soubor nelze zapsat.");
+        return duvodChybySouboru(zjistitStavCesty(cesta), PraceSeSouborem::Zapis, 0);
     return {};
 }
 
@@ -233,8 +236,8 @@ void frmNahledTisku::ulozitPdf() {
         return;
     const QString chyba = ulozitDoPdf(cesta);
     if (!chyba.isEmpty()) {
-        m_dialogy.upozorneni(QStringLiteral("Soubor nelze uložit:\n\n%1\n\n%2")
-                                 .arg(QDir::toNativeSeparators(cesta), chyba));
+        m_dialogy.chybaSouboru(QStringLiteral("Soubor nelze uložit:\n\n%1\n\n%2")
+                                   .arg(QDir::toNativeSeparators(cesta), chyba));
         return;
     }
     m_dialogy.upozorneni(QStringLiteral("Tisk byl uložen do souboru:\n\n") +

@@ -1,5 +1,6 @@
 #include "results/ui/frmVysledneCasy.h"
 
+#include "dialogs/ui/OknoNaObrazovce.h"
 #include "model/Cas.h"
 #include "results/VysledekHlidky.h"
 
@@ -14,6 +15,7 @@
 frmVysledneCasy::frmVysledneCasy(const VysledekHlidky& v, QWidget* rodic) : QDialog(rodic) {
     setObjectName(QStringLiteral("frmVysledneCasy"));
     setWindowTitle(QStringLiteral("Výsledné časy"));
+    drzetNaObrazovce(*this);
     setModal(true);
 
     struct Radek {

@@ -1,5 +1,6 @@
 #include "settings/ui/frmNastaveniDisciplin.h"
 
+#include "dialogs/ui/OknoNaObrazovce.h"
 #include "dialogs/ui/TlacitkaOkna.h"
 #include "settings/NastaveniDisciplin.h"
 #include "tables/PracovniData.h"
@@ -15,7 +16,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -43,15 +43,13 @@ int vyskaCeleTabulky(const TabulkaMrizky* tabulka) {
            tabulka->verticalHeader()->length() + 2 * tabulka->frameWidth();
 }
 
-// The window manager's title bar and frame, kept free on the screen.
-constexpr int VyskaRamuOkna = 60;
-
 } // namespace
 
 frmNastaveniDisciplin::frmNastaveniDisciplin(PracovniData& data, Dialogy& dialogy, QWidget* rodic)
     : QDialog(rodic), m_data(data), m_dialogy(dialogy), m_tabulka(1, SloupcuPlneniKategorii) {
     setObjectName(QStringLiteral("frmNastaveniDisciplin"));
     setWindowTitle(QStringLiteral("Nastavení - Disciplín"));
+    drzetNaObrazovce(*this);
     setModal(true);
     sestavit();
     obnovit();
@@ -61,15 +59,12 @@ frmNastaveniDisciplin::frmNastaveniDisciplin(PracovniData& data, Dialogy& dialog
     // The list is exactly as high as its twelve lines.
     m_lstKontroly->setFixedHeight(PocetKontrol * m_lstKontroly->sizeHintForRow(0) +
                                   2 * m_lstKontroly->frameWidth());
-    // The table is high enough for every category row, as far as the screen allows.
+    // The table is high enough for every category row, as far as the screen
+    // allows (OknoNaObrazovce).
     const int chybi =
         vyskaCeleTabulky(m_grdNastaveniDisciplin) - m_grdNastaveniDisciplin->sizeHint().height();
-    if (chybi > 0) {
-        int vyska = sizeHint().height() + chybi;
-        if (const QScreen* obrazovka = screen())
-            vyska = std::min(vyska, obrazovka->availableGeometry().height() - VyskaRamuOkna);
-        resize(sizeHint().width(), std::max(sizeHint().height(), vyska));
-    }
+    if (chybi > 0)
+        resize(sizeHint().width(), sizeHint().height() + chybi);
 }
 
 frmNastaveniDisciplin::~frmNastaveniDisciplin() {

@@ -1,5 +1,6 @@
 #include "settings/ui/frmNastaveniKategorii.h"
 
+#include "dialogs/ui/OknoNaObrazovce.h"
 #include "dialogs/ui/TlacitkaOkna.h"
 #include "entry/ui/FiltrPsanychZnaku.h"
 #include "model/Hodiny.h"
@@ -40,6 +41,7 @@ frmNastaveniKategorii::frmNastaveniKategorii(PracovniData& data, Dialogy& dialog
       m_tabulka(1, SloupcuTabulkyKategorii) {
     setObjectName(QStringLiteral("frmNastaveniKategorii"));
     setWindowTitle(QStringLiteral("Nastavení - Kategorií"));
+    drzetNaObrazovce(*this);
     setModal(true);
 
     naplnitTabulkuKategorii(m_tabulka, m_data.zavod());

@@ -1,5 +1,6 @@
 #include "settings/ui/frmNastaveniOddilu.h"
 
+#include "dialogs/ui/OknoNaObrazovce.h"
 #include "dialogs/ui/TlacitkaOkna.h"
 
 #include <QGridLayout>
@@ -53,6 +54,7 @@ frmNastaveniOddilu::frmNastaveniOddilu(PracovniData& data, Dialogy& dialogy, QWi
     : QDialog(rodic), m_oddily(data, dialogy) {
     setObjectName(QStringLiteral("frmNastaveniOddilu"));
     setWindowTitle(QStringLiteral("Nastavení - Oddílů"));
+    drzetNaObrazovce(*this);
     setModal(true);
 
     auto* popisek = new QLabel(QStringLiteral("Název oddílu"), this);

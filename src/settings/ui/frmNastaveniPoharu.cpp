@@ -1,5 +1,6 @@
 #include "settings/ui/frmNastaveniPoharu.h"
 
+#include "dialogs/ui/OknoNaObrazovce.h"
 #include "dialogs/ui/TlacitkaOkna.h"
 #include "entry/ui/FiltrPsanychZnaku.h"
 #include "settings/NastaveniPoharu.h"
@@ -52,6 +53,7 @@ frmNastaveniPoharu::frmNastaveniPoharu(PracovniData& data, Dialogy& /*dialogy*/,
       m_data(data), m_tabulka(1, SloupcuTabulkyPoharu) {
     setObjectName(QStringLiteral("frmNastaveniPoharu"));
     setWindowTitle(QStringLiteral("Nastavení - Pohárů a štafet"));
+    drzetNaObrazovce(*this);
     setModal(true);
 
     naplnitTabulkuPoharu(m_tabulka, m_data.zavod());

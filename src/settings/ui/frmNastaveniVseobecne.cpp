@@ -1,5 +1,6 @@
 #include "settings/ui/frmNastaveniVseobecne.h"
 
+#include "dialogs/ui/OknoNaObrazovce.h"
 #include "dialogs/ui/TlacitkaOkna.h"
 #include "settings/NastaveniVseobecne.h"
 #include "tables/PracovniData.h"
@@ -58,6 +59,7 @@ frmNastaveniVseobecne::frmNastaveniVseobecne(PracovniData& data, Dialogy& /*dial
     : QDialog(rodic), m_data(data) {
     setObjectName(QStringLiteral("frmNastaveniVseobecne"));
     setWindowTitle(QStringLiteral("Nastavení - Všeobecné"));
+    drzetNaObrazovce(*this);
     setModal(true);
 
     auto pridatText = [this](QFormLayout* formular, const TextovyOvladac& o) {

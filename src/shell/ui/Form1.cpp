@@ -1,9 +1,12 @@
 #include "shell/ui/Form1.h"
 
+#include "dialogs/ui/OknoNaObrazovce.h"
 #include "dialogs/ui/PresypaciHodiny.h"
 #include "results/ui/RamecPohleduVysledku.h"
 #include "results/ui/StranaVysledkoveListiny.h"
+#include "shell/ui/NabidkaNaposledyOtevrenych.h"
 #include "shell/ui/StavZamku.h"
+#include "shell/ui/UvodniPanel.h"
 #include "startlist/ui/StranaStartovniListiny.h"
 #include "tables/PracovniData.h"
 #include "tables/PracovniTabulky.h"
@@ -15,25 +18,29 @@
 #include <QMenu>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 namespace {
 
 const QString TextPoctuHlidek = QStringLiteral("Celkový počet hlídek:");
 
 // Below this size nothing is laid out any smaller. The default shows a whole
-// result entry frame of twelve controls on a 1366×768 laptop screen.
+// result entry frame of twelve controls on a 1366×768 laptop screen; a smaller
+// screen makes both smaller (OknoNaObrazovce).
 constexpr QSize NejmensiVelikost(800, 480);
 constexpr QSize VychoziVelikost(1200, 680);
 
 } // namespace
 
 Form1::Form1(PracovniData& data, Dialogy& dialogy, Hodiny& hodiny, const QString& slozkaProgramu,
-             const QString& slozkaObnovy, QWidget* rodic)
+             const QString& slozkaObnovy, QSettings* nastaveni, QWidget* rodic)
     : QMainWindow(rodic), m_data(data), m_dialogy(dialogy), m_hodiny(hodiny),
-      m_prikazy(data, dialogy, hodiny, slozkaProgramu), m_obnova(slozkaObnovy) {
+      m_prikazy(data, dialogy, hodiny, slozkaProgramu), m_naposledy(nastaveni),
+      m_obnova(slozkaObnovy) {
     setObjectName(QStringLiteral("Form1"));
     setMinimumSize(NejmensiVelikost);
     resize(VychoziVelikost);
+    drzetNaObrazovce(*this);
 
     vytvoritMenuANastrojovouListu();
     vytvoritZalozky();
@@ -62,7 +69,15 @@ void Form1::vytvoritZalozky() {
     m_zalozky->addTab(m_stranaStartovni, QStringLiteral("Startovní listina"));
     m_stranaVysledkova = new StranaVysledkoveListiny(m_data, m_dialogy, m_zalozky);
     m_zalozky->addTab(m_stranaVysledkova, QStringLiteral("Výsledková listina"));
-    setCentralWidget(m_zalozky);
+    // Without a race the panel of first steps stands in place of the tabs.
+    vytvoritUvod();
+    auto* stred = new QWidget(this);
+    stred->setObjectName(QStringLiteral("fraStred"));
+    auto* vrstva = new QVBoxLayout(stred);
+    vrstva->setContentsMargins(0, 0, 0, 0);
+    vrstva->addWidget(m_uvod);
+    vrstva->addWidget(m_zalozky);
+    setCentralWidget(stred);
 
     connect(m_zalozky, &QTabWidget::currentChanged, this, &Form1::prepnoutZalozku);
     connect(&m_data.startovniListina(), &Mrizka::strukturaZmenena, this,
@@ -121,10 +136,13 @@ void Form1::aktualizovatPocetHlidek() {
 
 void Form1::NastavitTitulek() {
     setWindowTitle(m_prikazy.titulek());
+    // Whenever the caption changes, the race was opened, saved or closed.
+    zapamatovatOtevreny();
 }
 
 void Form1::ZakazatOvladani() {
     m_zalozky->setVisible(false);
+    m_uvod->setVisible(false);
     nastavitPovoleni(Povoleni::SeZavodem, false);
     aktualizovatPocetHlidek();
 }
@@ -136,9 +154,13 @@ void Form1::StavBezSouboru() {
     m_stranaVysledkova->stavBezSouboru();
     aktualizovatPocetHlidek();
     aktualizovatZpetZnovu();
+    m_nabidkaNaposledy->obnovit();
+    m_uvod->setVisible(true);
+    m_uvod->zamerit();
 }
 
 void Form1::PovolitOvladani() {
+    m_uvod->setVisible(false);
     m_zalozky->setVisible(true);
     nastavitPovoleni(Povoleni::SeZavodem, true);
     aktualizovatPocetHlidek();

@@ -2,6 +2,7 @@
 
 #include "io/PrikazyExportu.h"
 #include "io/PrikazyImportu.h"
+#include "shell/NaposledyOtevrene.h"
 #include "shell/ObnovaZavodu.h"
 #include "shell/SouborovePrikazy.h"
 #include "shell/ui/MenuHlavnihoOkna.h"
@@ -13,16 +14,19 @@
 
 class Dialogy;
 class Hodiny;
+class NabidkaNaposledyOtevrenych;
 class Napoveda;
 class PracovniData;
 class QAction;
 class QLabel;
 class QMenu;
+class QSettings;
 class QTabWidget;
 class QToolBar;
 class QToolButton;
 class StranaStartovniListiny;
 class StranaVysledkoveListiny;
+class UvodniPanel;
 
 // The main window: menus, toolbar, the two working tables on their tabs and the
 // status bar, with the three enabling states and the file commands. It is the
@@ -36,8 +40,10 @@ class Form1 final : public QMainWindow {
 
 public:
     // `slozkaObnovy` holds the recovery files; empty: none are written.
+    // `nastaveni` keeps the races last opened between runs; null: this run only.
     Form1(PracovniData& data, Dialogy& dialogy, Hodiny& hodiny, const QString& slozkaProgramu,
-          const QString& slozkaObnovy = QString(), QWidget* rodic = nullptr);
+          const QString& slozkaObnovy = QString(), QSettings* nastaveni = nullptr,
+          QWidget* rodic = nullptr);
 
     // The program has started: a race left unsaved by a run that did not end
     // normally is offered back, then the race file given on the command line
@@ -111,6 +117,12 @@ private:
     void prevzitObnovu(const ZaznamObnovy& zaznam);
     void odlozitObnovu(const ObnovaZavodu::Opusteny& opusteny);
 
+    // The no-race panel and the races last opened (Form1Uvod.cpp).
+    void vytvoritUvod();
+    void otevritNaposledy(const QString& cesta);
+    // The race now has a file of its own (opened or saved): it joins the list.
+    void zapamatovatOtevreny();
+
     // File commands (Form1Soubory.cpp).
     void otevritZavod(const std::function<bool()>& otevrit);
     // The closing question and the save it may ask for.
@@ -162,6 +174,9 @@ private:
     SouborovePrikazy m_prikazy;
 
     QTabWidget* m_zalozky = nullptr;
+    UvodniPanel* m_uvod = nullptr;
+    NaposledyOtevrene m_naposledy;
+    NabidkaNaposledyOtevrenych* m_nabidkaNaposledy = nullptr;
     StranaStartovniListiny* m_stranaStartovni = nullptr;
     StranaVysledkoveListiny* m_stranaVysledkova = nullptr;
     QToolBar* m_lista = nullptr;

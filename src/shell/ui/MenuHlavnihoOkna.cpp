@@ -84,6 +84,8 @@ const QList<PolozkaMenu>& Form1::tabulkaMenu() {
                 {klavesy(Qt::CTRL | Qt::Key_N)}),
         polozka("mnuSoubor", "mnuSouborOtevrit", "&Otevřít", Zakladajici, &Form1::OtevritSoubor,
                 {klavesy(Qt::CTRL | Qt::Key_O)}),
+        // Its items are the races of the list (NabidkaNaposledyOtevrenych).
+        podmenu("mnuSoubor", "mnuSouborNaposledyOtevrene", "Na&posledy otevřené", Zakladajici),
         polozka("mnuSoubor", "mnuSouborZavrit", "&Zavřít", SeZavodem, &Form1::ZavritSoubor,
                 {klavesy(Qt::CTRL | Qt::Key_W)}),
         oddelovac("mnuSoubor"),

@@ -1,5 +1,7 @@
 #include "shell/ui/frmKontrola.h"
 
+#include "dialogs/ui/OknoNaObrazovce.h"
+
 #include <QFont>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
@@ -29,6 +31,7 @@ frmKontrola::frmKontrola(const QString& titulek, const QString& text, QWidget* r
     : QDialog(rodic), m_txtVypis(new QPlainTextEdit(this)) {
     setObjectName(QStringLiteral("frmKontrola"));
     setWindowTitle(titulek);
+    drzetNaObrazovce(*this);
     setModal(true);
     setSizeGripEnabled(true);
 

@@ -1,5 +1,6 @@
 #include "startlist/ui/frmStlCasStart.h"
 
+#include "dialogs/ui/OknoNaObrazovce.h"
 #include "dialogs/ui/SirkaTitulku.h"
 #include "dialogs/ui/TlacitkaOkna.h"
 #include "entry/KlavesyZadani.h"
@@ -46,6 +47,7 @@ frmStlCasStart::frmStlCasStart(PracovniData& data, Dialogy& dialogy, QWidget* ro
     : QDialog(rodic), m_data(data), m_dialogy(dialogy) {
     setObjectName(QStringLiteral("frmStlCasStart"));
     setWindowTitle(QStringLiteral("Startovní listina - Přiřazení startovního času"));
+    drzetNaObrazovce(*this);
     setModal(true);
 
     auto pole = [this](const char* nazev, int delka) {

@@ -1,5 +1,6 @@
 #include "startlist/ui/frmStlNajit.h"
 
+#include "dialogs/ui/OknoNaObrazovce.h"
 #include "dialogs/ui/SirkaTitulku.h"
 #include "dialogs/ui/TlacitkaOkna.h"
 #include "tables/PracovniData.h"
@@ -25,6 +26,7 @@ frmStlNajit::frmStlNajit(PracovniData& data, Dialogy& /*dialogy*/, QWidget* rodi
       m_lblVysledek(new QLabel(this)) {
     setObjectName(QStringLiteral("frmStlNajit"));
     setWindowTitle(QStringLiteral("Startovní listina - Najít"));
+    drzetNaObrazovce(*this);
     setModal(true);
 
     auto* lblPopis =

@@ -1,5 +1,6 @@
 #include "startlist/ui/frmStlStartovniCislo.h"
 
+#include "dialogs/ui/OknoNaObrazovce.h"
 #include "dialogs/ui/SirkaTitulku.h"
 #include "dialogs/ui/TlacitkaOkna.h"
 #include "entry/KlavesyZadani.h"
@@ -37,6 +38,7 @@ frmStlStartovniCislo::frmStlStartovniCislo(PracovniData& data, Dialogy& dialogy,
     : QDialog(rodic), m_data(data), m_dialogy(dialogy) {
     setObjectName(QStringLiteral("frmStlStartovniCislo"));
     setWindowTitle(QStringLiteral("Startovní listina - Přiřazení startovního čísla"));
+    drzetNaObrazovce(*this);
     setModal(true);
 
     auto pole = [this](const char* nazev) {
