@@ -1,11 +1,15 @@
 # Sourced by the build scripts: the Debian packages a build of Trasomat needs,
 # and the install of those that are missing (apt-get, as root or through sudo).
 
-# The last line: the checkers of the desktop entry, the metadata and the manual
-# page, which the install test runs.
+# libxlsxwriter writes the results workbook. The checkers of the desktop entry,
+# the metadata and the manual page, which the install test runs; headless Calc,
+# which opens the exported workbook in its test, and pdfinfo, which reads the
+# title of a printed PDF.
 ZAKLADNI_BALICKY=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
                   libx11-dev libgtest-dev fonts-liberation fonts-urw-base35 fontconfig
-                  desktop-file-utils appstream groff-base)
+                  libxlsxwriter-dev pkg-config
+                  desktop-file-utils appstream groff-base
+                  libreoffice-calc-nogui poppler-utils)
 
 # What building the Debian package needs besides (scripts/package.sh).
 BALICKY_BALIKU=(dpkg-dev file)

@@ -3,6 +3,7 @@
 #include "dialogs/Dialogy.h"
 #include "model/Zavod.h"
 #include "print/HromadnyTisk.h"
+#include "print/SouborTisku.h"
 #include "print/TiskOstatni.h"
 #include "print/TiskPredprezentacniListiny.h"
 #include "print/TiskStartovniListiny.h"
@@ -16,6 +17,23 @@
 #include <algorithm>
 
 namespace {
+
+const QString DruhStartovniListina = QStringLiteral("Startovní listina");
+const QString DruhVysledkovaListina = QStringLiteral("Výsledková listina");
+
+QString druhOstatnihoTisku(OstatniTisk tisk) {
+    switch (tisk) {
+    case OstatniTisk::VrchniList:
+        return QStringLiteral("Vrchní list");
+    case OstatniTisk::PoctyOddilu:
+        return QStringLiteral("Počty hlídek podle oddílů");
+    case OstatniTisk::PoctyKategorii:
+        return QStringLiteral("Počty hlídek podle kategorií");
+    case OstatniTisk::Legenda:
+        return QStringLiteral("Legenda disciplín");
+    }
+    return {};
+}
 
 // Runs `zpracovat` for the chosen item, or for every item through the batch rule.
 void poPolozkach(const QStringList& polozky, bool vsechny, int vybrana, Dialogy& dialogy,
@@ -89,11 +107,13 @@ QStringList polozkyKategorii(const Zavod& zavod) {
 }
 
 void tisknoutKompletniStartovniListinu(PracovniData& data, TiskoveZarizeni& z) {
+    z.nastavTitulek(titulekTisku(DruhStartovniListina, data.zavod()));
     TiskStartovniListiny(z, data.startovniListina(), data.zavod());
 }
 
 void tisknoutStartovniListinuOddilu(PracovniData& data, Dialogy& dialogy, TiskoveZarizeni& z,
                                     const VolbaOddilu& volba, const VyberPolozky& vybrat) {
+    z.nastavTitulek(titulekTisku(DruhStartovniListina, data.zavod()));
     poOddilech(data.zavod(), volba, dialogy, z, vybrat, [&](const QString& oddil) {
         tisknoutOddilStartovniListiny(z, data.startovniListina(), data.zavod(), dialogy, oddil);
     });
@@ -101,6 +121,7 @@ void tisknoutStartovniListinuOddilu(PracovniData& data, Dialogy& dialogy, Tiskov
 
 void tisknoutStartovniListinuKategorie(PracovniData& data, Dialogy& dialogy, TiskoveZarizeni& z,
                                        const VolbaKategorie& volba, const VyberPolozky& vybrat) {
+    z.nastavTitulek(titulekTisku(DruhStartovniListina, data.zavod()));
     poKategoriich(data.zavod(), volba, dialogy, z, vybrat, [&](int slot) {
         tisknoutKategoriiStartovniListiny(z, data.startovniListina(), data.zavod(), dialogy, slot);
     });
@@ -108,6 +129,7 @@ void tisknoutStartovniListinuKategorie(PracovniData& data, Dialogy& dialogy, Tis
 
 void tisknoutPredprezentacniListinu(PracovniData& data, Dialogy& dialogy, TiskoveZarizeni& z,
                                     const VolbaOddilu& volba, const VyberPolozky& vybrat) {
+    z.nastavTitulek(titulekTisku(QStringLiteral("Předprezentační listina"), data.zavod()));
     SeraditPodleKategorie(data.startovniListina(), data.zavod());
     poOddilech(data.zavod(), volba, dialogy, z, vybrat, [&](const QString& oddil) {
         TiskPredprezentacniListiny(z, data.startovniListina(), data.zavod(), oddil);
@@ -121,6 +143,7 @@ void pripravitVysledkyKTisku(PracovniData& data) {
 
 void tisknoutVysledkyKategorie(PracovniData& data, Dialogy& dialogy, TiskoveZarizeni& z,
                                const VolbaKategorie& volba, const VyberPolozky& vybrat) {
+    z.nastavTitulek(titulekTisku(DruhVysledkovaListina, data.zavod()));
     pripravitVysledkyKTisku(data);
     const Zavod& zavod = data.zavod();
     poKategoriich(zavod, volba, dialogy, z, vybrat, [&](int slot) {
@@ -136,6 +159,7 @@ void tisknoutVysledkyKategorie(PracovniData& data, Dialogy& dialogy, TiskoveZari
 
 void tisknoutVysledkyOddilu(PracovniData& data, Dialogy& dialogy, TiskoveZarizeni& z,
                             const VolbaOddilu& volba, const VyberPolozky& vybrat) {
+    z.nastavTitulek(titulekTisku(DruhVysledkovaListina, data.zavod()));
     pripravitVysledkyKTisku(data);
     const Zavod& zavod = data.zavod();
     poOddilech(zavod, volba, dialogy, z, vybrat, [&](const QString& oddil) {
@@ -148,6 +172,7 @@ void tisknoutVysledkyOddilu(PracovniData& data, Dialogy& dialogy, TiskoveZarizen
 }
 
 void tisknoutOstatni(PracovniData& data, TiskoveZarizeni& z, OstatniTisk tisk, bool naSirku) {
+    z.nastavTitulek(titulekTisku(druhOstatnihoTisku(tisk), data.zavod()));
     UlozitTabulkyDoZaznamu(data);
     switch (tisk) {
     case OstatniTisk::VrchniList:

@@ -1,11 +1,18 @@
 #include "print/SouborTisku.h"
 
+#include "model/Zavod.h"
+
 #include <QDir>
 #include <QFile>
 
 QString nazevTisku(const QString& druh, const QString& predmet) {
     const QString p = predmet.trimmed();
     return p.isEmpty() ? druh : druh + QLatin1Char('-') + p;
+}
+
+QString titulekTisku(const QString& druh, const Zavod& zavod) {
+    const QString nazev = zavod.Informace.NazevZavodu.trimmed();
+    return nazev.isEmpty() ? druh : druh + QStringLiteral(" - ") + nazev;
 }
 
 QString bezpecnyNazevSouboru(const QString& nazev) {

@@ -131,6 +131,8 @@ const QList<PolozkaMenu>& Form1::tabulkaMenu() {
                 &Form1::exportovatHtm)),
         menici("Setřídit", polozka("mnuSouborExport", "mnuSouborExportCsv", "*.CSV - komplentní datové pole", Nikdy,
                 &Form1::exportovatCsv)),
+        menici("Setřídit", polozka("mnuSouborExport", "mnuSouborExportXlsx", "*.XLSX - výsledky a datové pole", Nikdy,
+                [](Form1& f) { f.exportovat(exportovatXlsxDoSlozky); })),
         oddelovac("mnuSoubor"),
         polozka("mnuSoubor", "mnuSouborKonec", "Konec", Vzdy, &Form1::UkoncitProgram,
                 {klavesy(Qt::CTRL | Qt::Key_Q)}),
