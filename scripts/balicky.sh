@@ -1,15 +1,19 @@
 # Sourced by the build scripts: the Debian packages a build of Trasomat needs,
 # and the install of those that are missing (apt-get, as root or through sudo).
 
-# The line before the last: Qt SQL's PostgreSQL driver, and the server that the
-# tests of a race on a server start a throw-away cluster of. The last lines: the
-# checkers of the desktop entry, the metadata and the manual pages, which the
-# install test runs, and what the package test builds and checks the package with.
+# Qt SQL's PostgreSQL driver, and the server that the tests of a race on a server
+# start a throw-away cluster of; libxlsxwriter, which writes the results workbook.
+# The checkers of the desktop entry, the metadata and the manual pages, which the
+# install test runs, and what the package test builds and checks the package
+# with; headless Calc, which opens the exported workbook in its test, and
+# pdfinfo, which reads the title of a printed PDF.
 ZAKLADNI_BALICKY=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
                   libx11-dev libgtest-dev fonts-liberation fonts-urw-base35 fontconfig
                   libqt6sql6-psql postgresql
+                  libxlsxwriter-dev pkg-config
                   desktop-file-utils appstream groff-base
-                  lintian dpkg-dev file)
+                  lintian dpkg-dev file
+                  libreoffice-calc-nogui poppler-utils)
 
 # What building the Debian package needs besides (scripts/package.sh).
 BALICKY_BALIKU=(dpkg-dev file)

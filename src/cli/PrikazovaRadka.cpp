@@ -119,6 +119,9 @@ QString napovedaCli() {
         "                     zapíše výsledky závodu jako stránku HTML\n"
         "  export-csv VSTUP.dat VYSTUP.csv\n"
         "                     zapíše kompletní datové pole závodu (CSV)\n"
+        "  export-xlsx VSTUP.dat VYSTUP.xlsx\n"
+        "                     zapíše výsledky, kompletní datové pole, poháry a body podle\n"
+        "                     příznaku oddílu jako sešit tabulkového procesoru (XLSX)\n"
         "  pohary SOUBOR.dat  setřídí výsledkovou listinu a vypíše body oddílů v pohárech\n"
         "                     a štafetách (řádky podle oddílů, buňky oddělené \";\")\n"
         "  priznaky SOUBOR.dat\n"
@@ -215,6 +218,10 @@ const QList<Prikaz>& prikazy() {
         {"export-csv", 2,
          [](const QStringList& a, QTextStream&, QTextStream& e) {
              return exportCsv(a[0], a[1], e);
+         }},
+        {"export-xlsx", 2,
+         [](const QStringList& a, QTextStream&, QTextStream& e) {
+             return exportXlsx(a[0], a[1], e);
          }},
         {"nahrat", VolneArgumenty, prikazNahrat},
         {"stahnout", VolneArgumenty, prikazStahnout},

@@ -63,3 +63,7 @@ int exportHtm(const QString& vstup, const QString& vystup, QTextStream& chyby) {
 int exportCsv(const QString& vstup, const QString& vystup, QTextStream& chyby) {
     return exportovat(vstup, vystup, false, exportovatCsv, chyby);
 }
+
+int exportXlsx(const QString& vstup, const QString& vystup, QTextStream& chyby) {
+    return exportovat(vstup, vystup, false, exportovatXlsx, chyby);
+}

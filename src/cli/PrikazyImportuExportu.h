@@ -17,3 +17,7 @@ int importCs2(const QString& vstup, const QString& vystup, QTextStream& chyby);
 // commands write right after the race is opened.
 int exportHtm(const QString& vstup, const QString& vystup, QTextStream& chyby);
 int exportCsv(const QString& vstup, const QString& vystup, QTextStream& chyby);
+
+// export-xlsx VSTUP.dat VYSTUP.xlsx: the results workbook, as the export menu
+// command writes it right after the race is opened.
+int exportXlsx(const QString& vstup, const QString& vystup, QTextStream& chyby);

@@ -1,5 +1,6 @@
 #include "cups/SumarizacePoharu.h"
 
+#include "cups/BunkaCsv.h"
 #include "cups/TextBoduPoharu.h"
 #include "model/CisloText.h"
 #include "model/DuvodChyby.h"
@@ -199,24 +200,29 @@ QList<UcastnikPoharu> sestavitUcastniky(const QList<NactenyZavod>& zavody,
 }
 
 QStringList radkySouboruStrohe(const QList<UcastnikPoharu>& ucastnici, int pocetZavodu) {
+    // The six name and club cells as written, so that the padding lines up what is written.
+    QList<std::array<QString, 6>> bunky;
     qsizetype sirky[6] = {};
     for (const UcastnikPoharu& u : ucastnici) {
         const HlidkaSumarizace& h = u.identita;
-        const QString* pole[6] = {&h.Prijmeni1, &h.Jmeno1, &h.Oddil1,
-                                  &h.Prijmeni2, &h.Jmeno2, &h.Oddil2};
-        for (int i = 0; i < 6; ++i)
-            sirky[i] = std::max(sirky[i], pole[i]->size());
+        std::array<QString, 6> b = {bunkaCsv(h.Prijmeni1), bunkaCsv(h.Jmeno1), bunkaCsv(h.Oddil1),
+                                    bunkaCsv(h.Prijmeni2), bunkaCsv(h.Jmeno2), bunkaCsv(h.Oddil2)};
+        for (std::size_t i = 0; i < b.size(); ++i)
+            sirky[i] = std::max(sirky[i], b[i].size());
+        bunky.append(b);
     }
     const QString oddelovac = QStringLiteral(" ; ");
     QStringList radky;
-    for (const UcastnikPoharu& u : ucastnici) {
+    for (qsizetype i = 0; i < ucastnici.size(); ++i) {
+        const UcastnikPoharu& u = ucastnici[i];
         const HlidkaSumarizace& h = u.identita;
-        QString radek = doplnit(h.Prijmeni1, sirky[0]) + oddelovac + doplnit(h.Jmeno1, sirky[1]) +
-                        oddelovac + rocnikStrohe(h.Rocnik1) + oddelovac +
-                        doplnit(h.Oddil1, sirky[2]) + oddelovac + doplnit(h.Prijmeni2, sirky[3]) +
-                        oddelovac + doplnit(h.Jmeno2, sirky[4]) + oddelovac +
-                        rocnikStrohe(h.Rocnik2) + oddelovac + doplnit(h.Oddil2, sirky[5]) +
-                        oddelovac + h.ZkratkaKategorie + oddelovac;
+        const std::array<QString, 6>& b = bunky[i];
+        QString radek = doplnit(b[0], sirky[0]) + oddelovac + doplnit(b[1], sirky[1]) + oddelovac +
+                        bunkaCsv(rocnikStrohe(h.Rocnik1)) + oddelovac + doplnit(b[2], sirky[2]) +
+                        oddelovac + doplnit(b[3], sirky[3]) + oddelovac + doplnit(b[4], sirky[4]) +
+                        oddelovac + bunkaCsv(rocnikStrohe(h.Rocnik2)) + oddelovac +
+                        doplnit(b[5], sirky[5]) + oddelovac + bunkaCsv(h.ZkratkaKategorie) +
+                        oddelovac;
         for (int r = 0; r < pocetZavodu && r < MaxNactenychZavodu; ++r)
             radek += bodyNaText(u.BodyZavodu[static_cast<std::size_t>(r)]) + QLatin1Char(';');
         radek += zaokrouhlenaBodyNaText(u.Celkem, 1);
@@ -233,14 +239,14 @@ QStringList radkySouboruUpravene(const QList<UcastnikPoharu>& ucastnici,
     for (int r = 0; r < pocetZavodu; ++r) {
         const NactenyZavod& z = zavody[r];
         radky << QStringLiteral("%1. závod:").arg(r + 1)
-              << QStringLiteral("Název závodu: ") + z.NazevZavodu
-              << QStringLiteral("Pořadatel: ") + z.Poradatel
-              << QStringLiteral("Místo konání: ") + z.MistoKonani
-              << QStringLiteral("Datum: ") + z.Datum << QString();
+              << bunkaCsv(QStringLiteral("Název závodu: ") + z.NazevZavodu)
+              << bunkaCsv(QStringLiteral("Pořadatel: ") + z.Poradatel)
+              << bunkaCsv(QStringLiteral("Místo konání: ") + z.MistoKonani)
+              << bunkaCsv(QStringLiteral("Datum: ") + z.Datum) << QString();
     }
     QString zahlavi = QStringLiteral("pořadí;příjmení a jméno;oddíl;příjmení a jméno;oddíl;");
     for (int r = 0; r < pocetZavodu; ++r)
-        zahlavi += zavody[r].MistoKonani.left(6) + QLatin1Char(';');
+        zahlavi += bunkaCsv(zavody[r].MistoKonani.left(6)) + QLatin1Char(';');
     zahlavi += QStringLiteral("celkem;postup");
 
     const int pocetKategorii = std::clamp<int>(otevreny.PocetKategorii, 0, MaxKategorii);
@@ -252,8 +258,8 @@ QStringList radkySouboruUpravene(const QList<UcastnikPoharu>& ucastnici,
             for (int k = 1; k <= pocetKategorii; ++k) {
                 const Kategorie& kat = otevreny.VekoveKategorie[k];
                 if (kat.ZkratkaKategorie.trimmed() == h.ZkratkaKategorie)
-                    radky.append(h.ZkratkaKategorie + QStringLiteral(" - ") +
-                                 kat.NazevKategorie.trimmed());
+                    radky.append(bunkaCsv(h.ZkratkaKategorie + QStringLiteral(" - ") +
+                                          kat.NazevKategorie.trimmed()));
             }
             radky.append(zahlavi);
             predchozi = h.ZkratkaKategorie;
@@ -266,7 +272,7 @@ QStringList radkySouboruUpravene(const QList<UcastnikPoharu>& ucastnici,
         for (int r = 0; r < pocetZavodu; ++r)
             pole.append(bodyNaText(u.BodyZavodu[static_cast<std::size_t>(r)]));
         pole << zaokrouhlenaBodyNaText(u.Celkem, 1) << QString();
-        radky.append(pole.join(QLatin1Char(';')));
+        radky.append(radekCsv(pole));
     }
     return radky;
 }

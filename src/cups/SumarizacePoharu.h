@@ -82,7 +82,8 @@ QList<UcastnikPoharu> sestavitUcastniky(const QList<NactenyZavod>& zavody,
                                         const PorovnavaciPrepinace& porovnavat,
                                         int pocetZapocitavanych, const Zavod& otevreny);
 
-// The lines of the plain and of the edited file (without line ends).
+// The lines of the plain and of the edited file (without line ends), every
+// text cell written by bunkaCsv.
 QStringList radkySouboruStrohe(const QList<UcastnikPoharu>& ucastnici, int pocetZavodu);
 QStringList radkySouboruUpravene(const QList<UcastnikPoharu>& ucastnici,
                                  const QList<NactenyZavod>& zavody, const Zavod& otevreny);

@@ -1,13 +1,12 @@
 #include "io/ExportCsv.h"
 
+#include "cups/BunkaCsv.h"
 #include "io/PodkladyExportu.h"
 #include "model/Cas.h"
 #include "model/CisloText.h"
 #include "tables/PracovniTabulky.h"
 
 namespace {
-
-const QChar Oddelovac = QLatin1Char(';');
 
 QStringList oriznute(const QStringList& bunky) {
     QStringList texty;
@@ -16,7 +15,9 @@ QStringList oriznute(const QStringList& bunky) {
     return texty;
 }
 
-QString radekHlidky(const Hlidka& h) {
+} // namespace
+
+QStringList hodnotyKompletnihoPole(const Hlidka& h) {
     QStringList pole = {
         h.Diskvalifikace ? QStringLiteral("D") : QString::number(h.Umisteni),
         QString::number(h.StartovniCislo),
@@ -38,47 +39,58 @@ QString radekHlidky(const Hlidka& h) {
         bodyNaText(h.Body),      h.Trida,
         anoNe(h.Diskvalifikace), h.DuvodDiskvalifikace,
     };
-    return oriznute(pole).join(Oddelovac);
+    return oriznute(pole);
 }
 
-} // namespace
+QStringList zahlaviKompletnihoPole(const Zavod& zavod) {
+    QStringList zahlavi = {
+        QStringLiteral("umístění"),   QStringLiteral("startovní číslo"), QStringLiteral("jméno#1"),
+        QStringLiteral("příjmení#1"), QStringLiteral("ročník#1"),        QStringLiteral("oddíl#1"),
+        QStringLiteral("jméno#2"),    QStringLiteral("příjmení#2"),      QStringLiteral("ročník#2"),
+        QStringLiteral("oddíl#2"),    QStringLiteral("kategorie"),
+    };
+    for (int k = 1; k <= PocetKontrol; ++k)
+        zahlavi.append(zavod.Discipliny[k].ZkratkaKontroly.trimmed());
+    zahlavi +=
+        QStringList{QStringLiteral("čas na trati"),   QStringLiteral("TM"),
+                    QStringLiteral("zdržný čas"),     QStringLiteral("konečný čas"),
+                    QStringLiteral("body"),           QStringLiteral("třída"),
+                    QStringLiteral("diskvalifikace"), QStringLiteral("důvod diskvalifikace")};
+    return zahlavi;
+}
+
+QStringList nazvySoutezi() {
+    return {QStringLiteral("bílý pohár"), QStringLiteral("červený pohár"),
+            QStringLiteral("štafeta - ženská"), QStringLiteral("štafeta - mužská")};
+}
 
 QStringList radkyKompletnihoPole(const PodkladyExportu& podklady) {
     const Zavod& zavod = *podklady.zavod;
     QStringList radky;
 
-    QStringList zkratky;
-    for (int k = 1; k <= PocetKontrol; ++k)
-        zkratky.append(zavod.Discipliny[k].ZkratkaKontroly.trimmed());
-    radky.append(QStringLiteral("umístění;startovní číslo;jméno#1;příjmení#1;ročník#1;oddíl#1;"
-                                "jméno#2;příjmení#2;ročník#2;oddíl#2;kategorie;") +
-                 zkratky.join(Oddelovac) +
-                 QStringLiteral(";čas na trati;TM;zdržný čas;konečný čas;body;třída;"
-                                "diskvalifikace;důvod diskvalifikace"));
+    radky.append(radekCsv(zahlaviKompletnihoPole(zavod)));
     for (int i = 1; i <= zavod.PocetHlidek; ++i)
-        radky.append(radekHlidky(zavod.Hlidky[i]));
+        radky.append(radekCsv(hodnotyKompletnihoPole(zavod.Hlidky[i])));
     radky.append(QString());
 
-    const QStringList nazvy = {QStringLiteral("bílý pohár"), QStringLiteral("červený pohár"),
-                               QStringLiteral("štafeta - ženská"),
-                               QStringLiteral("štafeta - mužská")};
+    const QStringList nazvy = nazvySoutezi();
     for (int c = 1; c <= PocetPoharu; ++c) {
         radky.append(nazvy[c - 1]);
         radky.append(QStringLiteral("oddíl;počet bodů"));
         for (const QStringList& oddil : podklady.pohary[c])
-            radky.append(oddil.value(0).trimmed() + Oddelovac + oddil.value(c).trimmed());
+            radky.append(radekCsv({oddil.value(0).trimmed(), oddil.value(c).trimmed()}));
         radky.append(QString());
     }
 
     radky.append(QStringLiteral("všechny poháry a štafety"));
-    radky.append(QStringLiteral("oddíl;") + nazvy.join(Oddelovac));
+    radky.append(QStringLiteral("oddíl;") + nazvy.join(QLatin1Char(';')));
     for (const QStringList& oddil : podklady.pohary[0])
-        radky.append(oriznute(oddil.mid(0, PocetPoharu + 1)).join(Oddelovac));
+        radky.append(radekCsv(oriznute(oddil.mid(0, PocetPoharu + 1))));
     radky.append(QString());
 
     radky.append(QStringLiteral("body podle příznaku oddílu"));
     for (const QStringList& radek : podklady.priznak)
-        radky.append(oriznute(radek).join(Oddelovac));
+        radky.append(radekCsv(oriznute(radek)));
     radky.append(QString());
     return radky;
 }

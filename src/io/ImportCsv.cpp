@@ -3,6 +3,7 @@
 #include "dialogs/Dialogy.h"
 #include "io/PrevodRegistrace.h"
 #include "io/RadkyTextu.h"
+#include "io/ZaznamyCsv.h"
 #include "model/CisloText.h"
 #include "model/IdHlidky.h"
 #include "model/VychoziZavod.h"
@@ -55,6 +56,33 @@ int16_t startovniCisloZCsv(const QString& pole) {
     return BezStartovnihoCisla;
 }
 
+QString zpravaChybnychUvozovek(int cisloRadku) {
+    return QStringLiteral("Zpracovávaný řádek (%1) tabulky má neuzavřené uvozovky.")
+        .arg(cisloRadku);
+}
+
+// How many empty rows were left out, and which: the first ten line numbers
+// are enough to find them.
+QString zpravaVynechanychRadku(const QList<int>& radky) {
+    constexpr int Vypsat = 10;
+    QStringList cisla;
+    for (qsizetype i = 0; i < radky.size() && i < Vypsat; ++i)
+        cisla.append(QString::number(radky[i]));
+    if (radky.size() > Vypsat)
+        cisla.append(QStringLiteral("…"));
+    const QString seznam = cisla.join(QStringLiteral(", "));
+    const qsizetype pocet = radky.size();
+    if (pocet == 1)
+        return QStringLiteral("Vynechán 1 prázdný řádek tabulky (řádek %1).").arg(seznam);
+    if (pocet <= 4)
+        return QStringLiteral("Vynechány %1 prázdné řádky tabulky (řádky %2).")
+            .arg(pocet)
+            .arg(seznam);
+    return QStringLiteral("Vynecháno %1 prázdných řádků tabulky (řádky %2).")
+        .arg(pocet)
+        .arg(seznam);
+}
+
 } // namespace
 
 QString kategorieZCsv(const QString& pole) {
@@ -63,10 +91,13 @@ QString kategorieZCsv(const QString& pole) {
 
 bool importovatCsv(QIODevice& vstup, Zavod& zavod, NahodnyZdroj& nahoda, Dialogy& dialogy) {
     const RadkyTextu text = nacistRadkyTextu(vstup);
-    const QStringList& radky = text.radky;
-    bool dobry = true;
-    for (const QString& radek : radky)
-        if (pocetStredniku(radek) != PocetStredniku)
+    const QList<ZaznamCsv> zaznamy = zaznamyCsv(text.radky);
+    const auto maTvar = [](const ZaznamCsv& z) {
+        return !z.chybneUvozovky && z.pole.size() == PocetSloupcu;
+    };
+    bool dobry = zaznamy.isEmpty() || maTvar(zaznamy.front());
+    for (qsizetype i = 1; i < zaznamy.size(); ++i)
+        if (!zaznamy[i].jePrazdnyRadekTabulky() && !maTvar(zaznamy[i]))
             dobry = false;
 
     // The new race is built apart, so that a refused file leaves the race as it was.
@@ -77,22 +108,35 @@ bool importovatCsv(QIODevice& vstup, Zavod& zavod, NahodnyZdroj& nahoda, Dialogy
     }
 
     HlaseniOdmitnutychRadku odmitnute(dialogy);
-    const int posledniDatovy = MaxImportovanychHlidek + 1;
-    for (int l = 2; l <= radky.size(); ++l) {
-        if (l > posledniDatovy) {
+    // A header of another count of fields only makes the file bad; a quote that
+    // does not close is told wherever it is, since it may hide the rest of the file.
+    if (!zaznamy.isEmpty() && zaznamy.front().chybneUvozovky)
+        odmitnute.nahlasit(zpravaChybnychUvozovek(zaznamy.front().cisloRadku));
+    QList<int> vynechane;
+    int datovych = 0;
+    for (qsizetype i = 1; i < zaznamy.size(); ++i) {
+        const ZaznamCsv& zaznam = zaznamy[i];
+        if (zaznam.jePrazdnyRadekTabulky()) {
+            vynechane.append(zaznam.cisloRadku);
+            continue;
+        }
+        if (++datovych > MaxImportovanychHlidek) {
             odmitnute.uzavrit();
             dialogy.upozorneni(ZpravaKapacitaHlidek);
             break;
         }
-        const QString& radek = radky[l - 1];
-        const int stredniku = pocetStredniku(radek);
-        if (stredniku != PocetStredniku) {
-            odmitnute.nahlasit(zpravaSpatnyPocetSloupcu(l, stredniku + 1));
+        if (zaznam.chybneUvozovky) {
+            odmitnute.nahlasit(zpravaChybnychUvozovek(zaznam.cisloRadku));
+            continue;
+        }
+        if (zaznam.pole.size() != PocetSloupcu) {
+            odmitnute.nahlasit(
+                zpravaSpatnyPocetSloupcu(zaznam.cisloRadku, static_cast<int>(zaznam.pole.size())));
             continue;
         }
         if (!dobry)
             continue;
-        const QStringList pole = radek.split(QLatin1Char(';'));
+        const QStringList& pole = zaznam.pole;
         Hlidka hlidka = prazdnaHlidka();
         hlidka.StartovniCislo = startovniCisloZCsv(pole[0]);
         nastavitZavodniky(hlidka, pole.mid(1, 8));
@@ -110,6 +154,8 @@ bool importovatCsv(QIODevice& vstup, Zavod& zavod, NahodnyZdroj& nahoda, Dialogy
     if (const QString zprava = zpravaNahrazenychZnaku(text.radkySNahradou); !zprava.isEmpty())
         dialogy.upozorneni(zprava);
     sestavitOddilyZHlidek(*novy, dialogy);
+    if (!vynechane.isEmpty())
+        dialogy.upozorneni(zpravaVynechanychRadku(vynechane));
     novy->CestaAktualnihoSouboru = zavod.CestaAktualnihoSouboru;
     zavod = std::move(*novy);
     return true;

@@ -5,6 +5,8 @@
 #include "io/ExportHtm.h"
 #include "io/PodkladyExportu.h"
 #include "io/RadkyTextu.h"
+#include "io/SesitVysledku.h"
+#include "io/ZapisXlsx.h"
 #include "model/AtomickyZapis.h"
 #include "model/DuvodChyby.h"
 #include "model/SlozkaDat.h"
@@ -15,23 +17,36 @@
 
 namespace {
 
-using Sestaveni = QStringList (*)(const PodkladyExportu&);
+// Writes the file of one export from what it writes; an empty text on success.
+using Zapis = QString (*)(const PodkladyExportu&, const QString& cesta);
+
+QString zapsatHtm(const PodkladyExportu& podklady, const QString& cesta) {
+    return zapsatRadkyDoSouboru(radkyVysledkuHtm(podklady), cesta);
+}
+
+QString zapsatKompletniPole(const PodkladyExportu& podklady, const QString& cesta) {
+    return zapsatRadkyDoSouboru(radkyKompletnihoPole(podklady), cesta);
+}
+
+QString zapsatSesit(const PodkladyExportu& podklady, const QString& cesta) {
+    return zapsatXlsx(sesitVysledku(podklady), titulekSesitu(podklady), cesta);
+}
 
 // The race takes the effects of the ranking only when the file is written.
-QString exportovat(Zavod& zavod, const QString& cesta, Sestaveni sestavit) {
+QString exportovat(Zavod& zavod, const QString& cesta, Zapis zapsat) {
     auto kopie = std::make_unique<Zavod>(zavod);
     const PodkladyExportu podklady = pripravitPodkladyExportu(*kopie);
-    const QString chyba = zapsatRadkyDoSouboru(sestavit(podklady), cesta);
+    const QString chyba = zapsat(podklady, cesta);
     if (chyba.isEmpty())
         zavod = std::move(*kopie);
     return chyba;
 }
 
 VysledekExportu exportovatDoSlozky(Zavod& zavod, const QString& slozkaDat, const QString& nazev,
-                                   Sestaveni sestavit) {
+                                   Zapis zapsat) {
     const QString cesta = QDir(slozkaDat).filePath(nazev);
     const QString duvod = vytvoritSlozku(slozkaDat);
-    const QString chyba = duvod.isEmpty() ? exportovat(zavod, cesta, sestavit)
+    const QString chyba = duvod.isEmpty() ? exportovat(zavod, cesta, zapsat)
                                           : QStringLiteral("Složku nelze vytvořit. ") + duvod;
     if (!chyba.isEmpty())
         return {false, QStringLiteral("Soubor nelze uložit:\n\n%1\n\n%2").arg(cesta, chyba)};
@@ -54,19 +69,27 @@ QString zapsatRadkyDoSouboru(const QStringList& radky, const QString& cesta) {
 }
 
 QString exportovatHtm(Zavod& zavod, const QString& cesta) {
-    return exportovat(zavod, cesta, radkyVysledkuHtm);
+    return exportovat(zavod, cesta, zapsatHtm);
 }
 
 QString exportovatCsv(Zavod& zavod, const QString& cesta) {
-    return exportovat(zavod, cesta, radkyKompletnihoPole);
+    return exportovat(zavod, cesta, zapsatKompletniPole);
+}
+
+QString exportovatXlsx(Zavod& zavod, const QString& cesta) {
+    return exportovat(zavod, cesta, zapsatSesit);
 }
 
 VysledekExportu exportovatHtmDoSlozky(Zavod& zavod, const QString& slozkaDat) {
-    return exportovatDoSlozky(zavod, slozkaDat, NazevSouboruVysledku, radkyVysledkuHtm);
+    return exportovatDoSlozky(zavod, slozkaDat, NazevSouboruVysledku, zapsatHtm);
 }
 
 VysledekExportu exportovatCsvDoSlozky(Zavod& zavod, const QString& slozkaDat) {
-    return exportovatDoSlozky(zavod, slozkaDat, NazevKompletnihoPole, radkyKompletnihoPole);
+    return exportovatDoSlozky(zavod, slozkaDat, NazevKompletnihoPole, zapsatKompletniPole);
+}
+
+VysledekExportu exportovatXlsxDoSlozky(Zavod& zavod, const QString& slozkaDat) {
+    return exportovatDoSlozky(zavod, slozkaDat, NazevSesituVysledku, zapsatSesit);
 }
 
 bool ExportHtm(PracovniData& data, Dialogy& dialogy, const QString& slozkaProgramu) {
@@ -77,4 +100,9 @@ bool ExportHtm(PracovniData& data, Dialogy& dialogy, const QString& slozkaProgra
 bool ExportCsv(PracovniData& data, Dialogy& dialogy, const QString& slozkaProgramu) {
     const QString slozkaDat = umisteniDat(slozkaProgramu).slozkaDat;
     return oznamit(exportovatCsvDoSlozky(data.zavod(), slozkaDat), dialogy);
+}
+
+bool ExportXlsx(PracovniData& data, Dialogy& dialogy, const QString& slozkaProgramu) {
+    const QString slozkaDat = umisteniDat(slozkaProgramu).slozkaDat;
+    return oznamit(exportovatXlsxDoSlozky(data.zavod(), slozkaDat), dialogy);
 }

@@ -3,6 +3,7 @@
 #include "dialogs/Dialogy.h"
 #include "model/Zavod.h"
 #include "print/HromadnyTisk.h"
+#include "print/SouborTisku.h"
 #include "print/TiskOstatni.h"
 #include "print/TiskPredprezentacniListiny.h"
 #include "print/TiskStartovniListiny.h"
@@ -16,6 +17,23 @@
 #include <algorithm>
 
 namespace {
+
+const QString DruhStartovniListina = QStringLiteral("Startovní listina");
+const QString DruhVysledkovaListina = QStringLiteral("Výsledková listina");
+
+QString druhOstatnihoTisku(OstatniTisk tisk) {
+    switch (tisk) {
+    case OstatniTisk::VrchniList:
+        return QStringLiteral("Vrchní list");
+    case OstatniTisk::PoctyOddilu:
+        return QStringLiteral("Počty hlídek podle oddílů");
+    case OstatniTisk::PoctyKategorii:
+        return QStringLiteral("Počty hlídek podle kategorií");
+    case OstatniTisk::Legenda:
+        return QStringLiteral("Legenda disciplín");
+    }
+    return {};
+}
 
 // Runs `zpracovat` for the chosen item, or for every item through the batch rule.
 void poPolozkach(const QStringList& polozky, bool vsechny, int vybrana, Dialogy& dialogy,
@@ -95,11 +113,13 @@ QStringList polozkyKategorii(const Zavod& zavod) {
 }
 
 void tisknoutKompletniStartovniListinu(PracovniData& data, TiskoveZarizeni& z) {
+    z.nastavTitulek(titulekTisku(DruhStartovniListina, data.zavod()));
     TiskStartovniListiny(z, data.startovniListina(), data.zavod());
 }
 
 void tisknoutStartovniListinuOddilu(PracovniData& data, Dialogy& dialogy, TiskoveZarizeni& z,
                                     const VolbaOddilu& volba, const VyberPolozky& vybrat) {
+    z.nastavTitulek(titulekTisku(DruhStartovniListina, data.zavod()));
     poOddilech(data.zavod(), volba, dialogy, z, vybrat, [&](const QString& oddil) {
         tisknoutOddilStartovniListiny(z, data.startovniListina(), data.zavod(), dialogy, oddil);
     });
@@ -107,6 +127,7 @@ void tisknoutStartovniListinuOddilu(PracovniData& data, Dialogy& dialogy, Tiskov
 
 void tisknoutStartovniListinuKategorie(PracovniData& data, Dialogy& dialogy, TiskoveZarizeni& z,
                                        const VolbaKategorie& volba, const VyberPolozky& vybrat) {
+    z.nastavTitulek(titulekTisku(DruhStartovniListina, data.zavod()));
     poKategoriich(data.zavod(), volba, dialogy, z, vybrat, [&](int slot) {
         tisknoutKategoriiStartovniListiny(z, data.startovniListina(), data.zavod(), dialogy, slot);
     });
@@ -116,6 +137,7 @@ namespace {
 
 void tisknoutSerazenou(Mrizka& stl, const Zavod& zavod, Dialogy& dialogy, TiskoveZarizeni& z,
                        const VolbaOddilu& volba, const VyberPolozky& vybrat) {
+    z.nastavTitulek(titulekTisku(QStringLiteral("Předprezentační listina"), zavod));
     SeraditPodleKategorie(stl, zavod);
     poOddilech(zavod, volba, dialogy, z, vybrat,
                [&](const QString& oddil) { TiskPredprezentacniListiny(z, stl, zavod, oddil); });
@@ -144,6 +166,7 @@ void pripravitVysledkyKTisku(PracovniData& data) {
 
 void tisknoutVysledkyKategorie(PracovniData& data, Dialogy& dialogy, TiskoveZarizeni& z,
                                const VolbaKategorie& volba, const VyberPolozky& vybrat) {
+    z.nastavTitulek(titulekTisku(DruhVysledkovaListina, data.zavod()));
     pripravitVysledkyKTisku(data);
     const Zavod& zavod = data.zavod();
     poKategoriich(zavod, volba, dialogy, z, vybrat, [&](int slot) {
@@ -159,6 +182,7 @@ void tisknoutVysledkyKategorie(PracovniData& data, Dialogy& dialogy, TiskoveZari
 
 void tisknoutVysledkyOddilu(PracovniData& data, Dialogy& dialogy, TiskoveZarizeni& z,
                             const VolbaOddilu& volba, const VyberPolozky& vybrat) {
+    z.nastavTitulek(titulekTisku(DruhVysledkovaListina, data.zavod()));
     pripravitVysledkyKTisku(data);
     const Zavod& zavod = data.zavod();
     poOddilech(zavod, volba, dialogy, z, vybrat, [&](const QString& oddil) {
@@ -171,6 +195,7 @@ void tisknoutVysledkyOddilu(PracovniData& data, Dialogy& dialogy, TiskoveZarizen
 }
 
 void tisknoutOstatni(PracovniData& data, TiskoveZarizeni& z, OstatniTisk tisk, bool naSirku) {
+    z.nastavTitulek(titulekTisku(druhOstatnihoTisku(tisk), data.zavod()));
     UlozitTabulkyDoZaznamu(data);
     switch (tisk) {
     case OstatniTisk::VrchniList:

@@ -1,6 +1,7 @@
 #include "print/SouborTisku.h"
 
 #include "dialogs/Dialogy.h"
+#include "model/Zavod.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -20,6 +21,11 @@ QString nazevVRade(const QDir& slozka, const QString& zaklad, const QString& pri
 QString nazevTisku(const QString& druh, const QString& predmet) {
     const QString p = predmet.trimmed();
     return p.isEmpty() ? druh : druh + QLatin1Char('-') + p;
+}
+
+QString titulekTisku(const QString& druh, const Zavod& zavod) {
+    const QString nazev = zavod.Informace.NazevZavodu.trimmed();
+    return nazev.isEmpty() ? druh : druh + QStringLiteral(" - ") + nazev;
 }
 
 QString bezpecnyNazevSouboru(const QString& nazev) {

@@ -4,10 +4,15 @@
 
 class Dialogy;
 class QDateTime;
+struct Zavod;
 
 // The name of a print of one club or one category: the kind of print and the
 // club's or category's name; the kind alone when the name is empty.
 QString nazevTisku(const QString& druh, const QString& predmet);
+
+// The title of a print of the race: the kind of print ("Startovní listina")
+// and the race's name, or the kind alone when the race has no name.
+QString titulekTisku(const QString& druh, const Zavod& zavod);
 
 // `nazev` made fit for a file name on any file system: no path separators, no
 // characters Windows refuses (: * ? " < > |), no control characters, and no

@@ -4,6 +4,7 @@
 #include "cups/PriznakOddilu.h"
 #include "print/PrikazyTisku.h"
 #include "print/PrvkyTisku.h"
+#include "print/SouborTisku.h"
 #include "tables/PracovniData.h"
 
 #include <QList>
@@ -95,11 +96,13 @@ void TiskPriznaku(TiskoveZarizeni& z, const Zavod& zavod) {
 }
 
 void tisknoutPohary(PracovniData& data, TiskoveZarizeni& z, int pohar) {
+    z.nastavTitulek(titulekTisku(QStringLiteral("Poháry a štafety"), data.zavod()));
     pripravitVysledkyKTisku(data);
     TiskPoharu(z, data.zavod(), pohar);
 }
 
 void tisknoutPriznaky(PracovniData& data, TiskoveZarizeni& z) {
+    z.nastavTitulek(titulekTisku(QStringLiteral("Body podle příznaku oddílu"), data.zavod()));
     pripravitVysledkyKTisku(data);
     TiskPriznaku(z, data.zavod());
 }

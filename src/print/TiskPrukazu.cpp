@@ -3,6 +3,7 @@
 #include "model/CisloText.h"
 #include "model/Zavod.h"
 #include "print/PrvkyTisku.h"
+#include "print/SouborTisku.h"
 #include "tables/Mrizka.h"
 #include "tables/PracovniTabulky.h"
 
@@ -84,6 +85,7 @@ void TiskPrukazu(TiskoveZarizeni& z, const Mrizka& stl, const Zavod& zavod, int 
 
 bool TiskPrukazu(TiskoveZarizeni& z, const Mrizka& stl, const Zavod& zavod,
                  const VolbaPrukazu& volba) {
+    z.nastavTitulek(titulekTisku(QStringLiteral("Průkazy"), zavod));
     const auto od = cislo(volba.odRadku);
     const auto po = cislo(volba.doRadku);
     // Row 0 is the table's header row: a first row of 0 is refused like any

@@ -63,6 +63,12 @@ public:
     // Sends what was drawn since the page was set up as one document.
     virtual void konecDokumentu() = 0;
 
+    // The title of what is printed: a PDF carries it as its title, a printer's
+    // queue shows it as the job's name. Each print command sets it before its
+    // first page.
+    void nastavTitulek(const QString& titulek) { m_titulek = titulek; }
+    const QString& titulek() const { return m_titulek; }
+
     // True when each document becomes a job in a printer's queue, which a long
     // batch of them must wait for; false when the documents go into a file or
     // a record.
@@ -74,6 +80,7 @@ protected:
 
 private:
     Pismo m_pismo;
+    QString m_titulek;
     int m_x = 0;
     int m_y = 0;
 };

@@ -108,6 +108,7 @@ TiskoveZarizeni::Orientace ZaznamTisku::orientacePrvniStranky() const {
 
 void prehratZaznam(const ZaznamTisku& zaznam, TiskoveZarizeni& zarizeni) {
     using Druh = ZaznamTisku::Operace::Druh;
+    zarizeni.nastavTitulek(zaznam.titulek());
     for (const ZaznamTisku::Operace& o : zaznam.operace()) {
         switch (o.druh) {
         case Druh::Stranka:

@@ -67,5 +67,5 @@ private:
 };
 
 // Draws the recorded operations again on `zarizeni`, in order: pages, fonts,
-// texts, lines and document ends.
+// texts, lines and document ends; the title goes with them.
 void prehratZaznam(const ZaznamTisku& zaznam, TiskoveZarizeni& zarizeni);

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -310,6 +311,40 @@ TEST_F(PrikazTiskuTest, PdfHoldsAPagePerDocument) {
     EXPECT_TRUE(obsah.startsWith("%PDF"));
     const QRegularExpression stranka(QStringLiteral("/Type\\s*/Page[^s]"));
     EXPECT_EQ(QString::fromLatin1(obsah).count(stranka), 3);
+}
+
+// A viewer and a file list show what the file is: the print's kind and the race.
+TEST_F(PrikazTiskuTest, PdfCarriesTheTitleOfThePrint) {
+    const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+    if (pdfinfo.isEmpty())
+        GTEST_SKIP() << "pdfinfo is not installed; scripts/balicky.sh installs poppler-utils.";
+    auto z = std::make_unique<Zavod>();
+    ASSERT_EQ(nacistZavod(soubor, *z), QString());
+    z->Informace.NazevZavodu = QStringLiteral("Jarní závod \"Lesní\" [2027]");
+    ASSERT_EQ(ulozitZavod(*z, soubor), QString());
+
+    const std::pair<QStringList, const char*> pripady[] = {
+        {{QStringLiteral("startovni")}, "Startovní listina - Jarní závod \"Lesní\" [2027]"},
+        {{QStringLiteral("prukazy"), QStringLiteral("--od"), QStringLiteral("1"),
+          QStringLiteral("--do"), QStringLiteral("2")},
+         "Průkazy - Jarní závod \"Lesní\" [2027]"},
+        {{QStringLiteral("legenda")}, "Legenda disciplín - Jarní závod \"Lesní\" [2027]"},
+    };
+    for (const auto& [volby, titulek] : pripady) {
+        const QString pdf = slozka.filePath(volby.front() + QStringLiteral(".pdf"));
+        QStringList argumenty{volby.front(), soubor};
+        argumenty += volby.mid(1);
+        const BehProcesu beh = tiskDoPdf(argumenty + QStringList{QStringLiteral("--pdf"), pdf});
+        ASSERT_EQ(beh.kod, 0) << beh.chyby.toStdString();
+        QProcess info;
+        info.start(pdfinfo, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf});
+        ASSERT_TRUE(info.waitForFinished(60000));
+        const QString vypis = QString::fromUtf8(info.readAllStandardOutput());
+        const QRegularExpression radek(QStringLiteral("^Title:\\s*(.*)$"),
+                                       QRegularExpression::MultilineOption);
+        EXPECT_EQ(radek.match(vypis).captured(1), QString::fromUtf8(titulek))
+            << vypis.toStdString();
+    }
 }
 
 // A PDF is printed later on a printer that cannot reach the sheet's edges:

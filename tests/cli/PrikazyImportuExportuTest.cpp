@@ -3,6 +3,7 @@
 #include "common/TestovaciData.h"
 #include "io/RadkyTextu.h"
 #include "model/SouborZavodu.h"
+#include "model/Win1250.h"
 
 #include <QDir>
 #include <QFile>
@@ -149,6 +150,49 @@ TEST_F(PrikazyImportuExportuTest, ExportsWriteTheirFileAndLeaveTheRaceFile) {
                                     "n\xed;"));
     EXPECT_EQ(radky[4], "\r");
     EXPECT_EQ(obsah(zavod), puvodni);
+}
+
+TEST_F(PrikazyImportuExportuTest, SpreadsheetWithQuotedCellsAndAnEmptyRowImports) {
+    const QString vystup = cesta(QStringLiteral("z.dat"));
+    const BehCli beh = spustitCliVProcesu(
+        {QStringLiteral("import-csv"),
+         cestaTestovacichDat(QStringLiteral("import/prihlasky-uvozovky.csv")), vystup});
+    EXPECT_EQ(beh.kod, 0) << beh.chyby.toStdString();
+    EXPECT_EQ(beh.chyby, QStringLiteral("Vynechán 1 prázdný řádek tabulky (řádek 4).\n"));
+    auto zavod = std::make_unique<Zavod>();
+    ASSERT_EQ(nacistZavod(vystup, *zavod), QString());
+    ASSERT_EQ(zavod->PocetHlidek, 4);
+    EXPECT_EQ(zavod->Hlidky[1].Oddil1.trimmed(), QStringLiteral("TJ Sokol; turisté"));
+    EXPECT_EQ(zavod->Hlidky[1].ZkratkaKategorie.trimmed(), QStringLiteral("K4"));
+
+    // Exported again, the names a spreadsheet would run are shown, not run,
+    // and the club with its ";" stays one cell.
+    const QString csv = cesta(QStringLiteral("k.csv"));
+    ASSERT_EQ(spustitCliVProcesu({QStringLiteral("export-csv"), vystup, csv}).kod, 0);
+    const QString text = Win1250::dekodovat(obsah(csv));
+    EXPECT_TRUE(text.contains(QStringLiteral(";3;'@SUM(A1);'=1+1;90;TJ Vzorec;")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral(";\"TJ Sokol; turisté\";"))) << text.toStdString();
+}
+
+TEST_F(PrikazyImportuExportuTest, ExportXlsxWritesAWorkbook) {
+    const QString zavod = cestaTestovacichDat(QStringLiteral("ukazkovy-zavod.dat"));
+    const QByteArray puvodni = obsah(zavod);
+    const QString xlsx = cesta(QStringLiteral("v.xlsx"));
+    const BehCli beh = spustitCliVProcesu({QStringLiteral("export-xlsx"), zavod, xlsx});
+    EXPECT_EQ(beh.kod, 0) << beh.chyby.toStdString();
+    EXPECT_TRUE(beh.chyby.isEmpty());
+    // A workbook is a zip archive holding the sheets.
+    const QByteArray sesit = obsah(xlsx);
+    EXPECT_TRUE(sesit.startsWith("PK\x03\x04"));
+    EXPECT_TRUE(sesit.contains("xl/worksheets/sheet1.xml"));
+    EXPECT_EQ(obsah(zavod), puvodni);
+
+    const BehCli nelze = spustitCliVProcesu(
+        {QStringLiteral("export-xlsx"), zavod, cesta(QStringLiteral("neni/v.xlsx"))});
+    EXPECT_EQ(nelze.kod, 1);
+    EXPECT_TRUE(nelze.chyby.startsWith(QStringLiteral("Soubor nelze uložit:")));
+    EXPECT_FALSE(QFile::exists(cesta(QStringLiteral("neni/v.xlsx"))));
 }
 
 TEST_F(PrikazyImportuExportuTest, ExportOfAFileThatIsNoRaceFails) {

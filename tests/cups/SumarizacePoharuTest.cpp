@@ -402,6 +402,28 @@ TEST(SouborUpravene, RacesThenSectionsPerCategory) {
                            QStringLiteral(";Horák Aleš;Zlín; ;_;0;0;0;")}));
 }
 
+TEST(SouboryPoharu, NamesThatReadAsFormulasAreShownNotRun) {
+    auto otevreny = std::make_unique<Zavod>();
+    pripravitZavodPoharu(*otevreny);
+    UcastnikPoharu u;
+    u.identita = hlidka("=1+1", "@Jan", "+Eva", "Malá");
+    u.identita.Oddil1 = QStringLiteral("TJ A; B");
+    u.BodyZavodu = {80};
+    u.Celkem = 80;
+    EXPECT_EQ(radkySouboruStrohe({u}, 1),
+              QStringList{QStringLiteral("'=1+1 ; '@Jan ; 10 ; \"TJ A; B\" ; '+Eva ; Malá ; 11 ; "
+                                         "Brno ; K1 ; 80;80")});
+    NactenyZavod zavod = zavodS({}, "=Brno");
+    zavod.NazevZavodu = QStringLiteral("Pohár; jaro");
+    const QStringList radky = radkySouboruUpravene({u}, {zavod}, *otevreny);
+    EXPECT_EQ(radky.value(3), QStringLiteral("\"Název závodu: Pohár; jaro\""));
+    EXPECT_EQ(radky.value(5), QStringLiteral("Místo konání: =Brno"));
+    EXPECT_EQ(radky.value(10), QStringLiteral("pořadí;příjmení a jméno;oddíl;příjmení a jméno;"
+                                              "oddíl;'=Brno;celkem;postup"));
+    EXPECT_EQ(radky.value(11),
+              QStringLiteral(";'=1+1 @Jan (10);\"TJ A; B\";'+Eva Malá (11);Brno;80;80;"));
+}
+
 // ---- the dialog's commands on real files ----
 
 class SumarizaceSoubory : public testing::Test {

@@ -86,4 +86,28 @@ TEST(ExportCsv, EmptyRaceWritesTheHeadersOfEverySection) {
     EXPECT_EQ(radky.front().count(u';'), 30);
 }
 
+TEST(ExportCsv, TextsThatReadAsFormulasAreShownNotRun) {
+    // Names come from registration files; a spreadsheet opening this file must
+    // show them, not run them, and a ";" must not shift the columns.
+    PodkladyExportu p = malyZavodExportu();
+    Zavod& z = *p.zavod;
+    z.Discipliny[1].ZkratkaKontroly = QStringLiteral("+V");
+    Hlidka& h = z.Hlidky[1];
+    h.Jmeno1 = QStringLiteral("=HYPERLINK(\"http://x.cz\";\"klik\")");
+    h.Prijmeni1 = QStringLiteral("@Novák");
+    h.Oddil1 = QStringLiteral("TJ Sever; turisté");
+    h.DuvodDiskvalifikace = QStringLiteral("=1+1");
+    p.pohary[1][0][0] = QStringLiteral("+TJ");
+    p.priznak[1][0] = QStringLiteral("=Mladší");
+
+    const QStringList radky = radkyKompletnihoPole(p);
+    EXPECT_TRUE(radky[0].startsWith(QStringLiteral("umístění;"))) << radky[0].toStdString();
+    EXPECT_TRUE(radky[0].contains(QStringLiteral(";kategorie;'+V;S;"))) << radky[0].toStdString();
+    EXPECT_EQ(radky[1], QStringLiteral("1;7;\"'=HYPERLINK(\"\"http://x.cz\"\";\"\"klik\"\")\";"
+                                       "'@Novák;12;\"TJ Sever; turisté\";;;;_;K1;0;ok;2;3;4;5;6;7;"
+                                       "8;9;--;;1:02:03;12;0:01:30;1:12:33;100;I. VT;ne;'=1+1"));
+    EXPECT_TRUE(radky.contains(QStringLiteral("'+TJ;143,7")));
+    EXPECT_TRUE(radky.contains(QStringLiteral("'=Mladší;7;2,5")));
+}
+
 } // namespace

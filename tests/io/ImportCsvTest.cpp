@@ -329,4 +329,134 @@ TEST_F(ImportCsvTest, WrongLinesBeyondTheCapacityAreNotCounted) {
               (QStringList{QStringLiteral("… a další 3 řádky."), Kapacita, ChybnyTvar}));
 }
 
+TEST_F(ImportCsvTest, QuotedFieldsAreReadAsTheirText) {
+    // As a spreadsheet writes it with every text cell quoted.
+    ASSERT_TRUE(importovat(
+        {QStringLiteral("\"č\";\"příjmení\";\"jméno\";\"ročník\";\"oddíl\";\"příjmení\";"
+                        "\"jméno\";\"ročník\";\"oddíl\";\"kat\""),
+         QStringLiteral("12;\"novák\";\"Jan \"\"Honza\"\"\";1995;\"TJ Sokol; turisté\";;;;;"
+                        "\"Mladší žáci\""),
+         QStringLiteral("\"13\";\"Dvořák\";\"Petr\";\"08\";\"TJ A\";\"Černá\";\"Eva\";\"09\";"
+                        "\"TJ B\";\"muži - a\"")}));
+    EXPECT_TRUE(dialogy.zpravy().isEmpty()) << dialogy.zpravy().join(u'|').toStdString();
+    ASSERT_EQ(zavod->PocetHlidek, 2);
+    const Hlidka& prvni = zavod->Hlidky[1];
+    EXPECT_EQ(prvni.StartovniCislo, 12);
+    EXPECT_EQ(prvni.Prijmeni1, QStringLiteral("Novák"));
+    EXPECT_EQ(prvni.Jmeno1, QStringLiteral("Jan \"Honza\""));
+    EXPECT_EQ(prvni.Rocnik1, QStringLiteral("95"));
+    EXPECT_EQ(prvni.Oddil1, QStringLiteral("TJ Sokol; turisté"));
+    EXPECT_EQ(prvni.Oddil2, QStringLiteral("_"));
+    EXPECT_EQ(prvni.ZkratkaKategorie, QStringLiteral("K4"));
+    const Hlidka& par = zavod->Hlidky[2];
+    EXPECT_EQ(par.StartovniCislo, 13);
+    EXPECT_EQ(par.Rocnik1, QStringLiteral("08"));
+    EXPECT_EQ(par.Prijmeni2, QStringLiteral("Černá"));
+    EXPECT_EQ(par.Oddil2, QStringLiteral("TJ B"));
+    EXPECT_EQ(par.ZkratkaKategorie, QStringLiteral("K12"));
+    EXPECT_EQ(zavod->Oddily[2].NazevOddilu, QStringLiteral("TJ Sokol; turisté"));
+}
+
+TEST_F(ImportCsvTest, QuoteThatDoesNotCloseRefusesTheFileWithItsLine) {
+    const Zavod puvodni = *zavod;
+    const QString neuzavrene =
+        QStringLiteral("Zpracovávaný řádek (3) tabulky má neuzavřené uvozovky.");
+    // Never closed: the rest of the file belongs to the quote.
+    EXPECT_FALSE(importovat(
+        {Zahlavi, radekHlidky(1), QStringLiteral("2;\"Novák;Jan;;TJ;;;;;K1"), radekHlidky(3)}));
+    EXPECT_EQ(dialogy.zpravy(), (QStringList{neuzavrene, ChybnyTvar}));
+    EXPECT_TRUE(*zavod == puvodni);
+
+    // A quote inside a quoted field that is not doubled.
+    dialogy.vymazat();
+    EXPECT_FALSE(
+        importovat({Zahlavi, radekHlidky(1),
+                    QStringLiteral("2;\"Jan \"Honza\" Novák\";Jan;;TJ;;;;;K1"), radekHlidky(3)}));
+    EXPECT_EQ(dialogy.zpravy(), (QStringList{neuzavrene, ChybnyTvar}));
+    EXPECT_TRUE(*zavod == puvodni);
+}
+
+TEST_F(ImportCsvTest, RowsOfSeparatorsOnlyAreLeftOutAndCounted) {
+    ASSERT_TRUE(
+        importovat({Zahlavi, QStringLiteral(";;;;;;;;;"), radekHlidky(1),
+                    QStringLiteral(" ; ;;;;;;;;"), radekHlidky(2), QStringLiteral(";;;;;;;;;")}));
+    ASSERT_EQ(zavod->PocetHlidek, 2);
+    EXPECT_EQ(zavod->Hlidky[1].StartovniCislo, 1);
+    EXPECT_EQ(zavod->Hlidky[2].StartovniCislo, 2);
+    EXPECT_EQ(dialogy.zpravy(),
+              QStringList{QStringLiteral("Vynechány 3 prázdné řádky tabulky (řádky 2, 4, 6).")});
+}
+
+TEST_F(ImportCsvTest, CountOfLeftOutRowsAgreesWithItsNumber) {
+    const std::pair<int, QString> pripady[] = {
+        {1, QStringLiteral("Vynechán 1 prázdný řádek tabulky (řádek 3).")},
+        {5, QStringLiteral("Vynecháno 5 prázdných řádků tabulky (řádky 3, 4, 5, 6, 7).")},
+        {12, QStringLiteral("Vynecháno 12 prázdných řádků tabulky "
+                            "(řádky 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, …).")},
+    };
+    for (const auto& [prazdnych, zprava] : pripady) {
+        dialogy.vymazat();
+        QStringList radky{Zahlavi, radekHlidky(1)};
+        for (int i = 0; i < prazdnych; ++i)
+            radky.append(QStringLiteral(";;;;;;;;;"));
+        ASSERT_TRUE(importovat(radky)) << prazdnych;
+        EXPECT_EQ(dialogy.zpravy(), QStringList{zprava}) << prazdnych;
+    }
+}
+
+TEST_F(ImportCsvTest, LeftOutRowsDoNotTakeThePlaceOfPatrols) {
+    // Five hundred patrols with empty rows between them all come in.
+    QStringList radky{Zahlavi};
+    for (int i = 1; i <= 500; ++i) {
+        radky.append(radekHlidky(i));
+        if (i % 100 == 0)
+            radky.append(QStringLiteral(";;;;;;;;;"));
+    }
+    ASSERT_TRUE(importovat(radky));
+    EXPECT_EQ(zavod->PocetHlidek, 500);
+    EXPECT_FALSE(dialogy.zpravy().contains(Kapacita));
+}
+
+TEST_F(ImportCsvTest, SpreadsheetCsvWithEveryTextCellQuoted) {
+    // Written by LibreOffice Calc 7.4 from prihlasky-uvozovky.fods with "Quote all
+    // text cells": soffice --headless --convert-to
+    // 'csv:Text - txt - csv (StarCalc):59,34,76,1,,0,true' prihlasky-uvozovky.fods
+    // A cell of two lines, an empty row, names that read as formulas.
+    QFile soubor(cestaTestovacichDat(QStringLiteral("import/prihlasky-uvozovky.csv")));
+    ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(soubor.peek(1) == "\"") << "the fixture should begin with a quoted cell";
+    ASSERT_TRUE(importovatCsv(soubor, *zavod, nahoda, dialogy));
+    ASSERT_EQ(zavod->PocetHlidek, 4);
+
+    const Hlidka& prvni = zavod->Hlidky[1];
+    EXPECT_EQ(prvni.StartovniCislo, 1);
+    EXPECT_EQ(prvni.Prijmeni1, QStringLiteral("Šťastný"));
+    EXPECT_EQ(prvni.Jmeno1, QStringLiteral("Jiří \"Jirka\""));
+    EXPECT_EQ(prvni.Rocnik1, QStringLiteral("11"));
+    EXPECT_EQ(prvni.Oddil1, QStringLiteral("TJ Sokol; turisté"));
+    EXPECT_EQ(prvni.Prijmeni2, QStringLiteral("Šťastná"));
+    EXPECT_EQ(prvni.Jmeno2, QStringLiteral("Růžena"));
+    EXPECT_EQ(prvni.Rocnik2, QStringLiteral("12"));
+    EXPECT_EQ(prvni.Oddil2, QStringLiteral("TJ Sokol; turisté"));
+    EXPECT_EQ(prvni.ZkratkaKategorie, QStringLiteral("K4"));
+
+    const Hlidka& jednotlivec = zavod->Hlidky[2];
+    EXPECT_EQ(jednotlivec.StartovniCislo, BezStartovnihoCisla);
+    EXPECT_EQ(jednotlivec.Prijmeni1, QStringLiteral("Malá"));
+    EXPECT_EQ(jednotlivec.Oddil1, QStringLiteral("Klub \"U Lesa\""));
+    EXPECT_EQ(jednotlivec.Oddil2, QStringLiteral("_"));
+    EXPECT_EQ(jednotlivec.ZkratkaKategorie, QStringLiteral("K1"));
+
+    // What registered comes in as it is; the exports keep spreadsheets from running it.
+    EXPECT_EQ(zavod->Hlidky[3].Prijmeni1, QStringLiteral("=1+1"));
+    EXPECT_EQ(zavod->Hlidky[3].Jmeno1, QStringLiteral("@SUM(A1)"));
+    EXPECT_EQ(zavod->Hlidky[3].ZkratkaKategorie, QStringLiteral("K12"));
+
+    EXPECT_EQ(zavod->Hlidky[4].Prijmeni1, QStringLiteral("Horní Dolní"));
+    EXPECT_EQ(zavod->Hlidky[4].ZkratkaKategorie, QStringLiteral("K18"));
+
+    EXPECT_EQ(dialogy.zpravy(),
+              QStringList{QStringLiteral("Vynechán 1 prázdný řádek tabulky (řádek 4).")});
+}
+
 } // namespace

@@ -39,6 +39,8 @@ QPainter* PdfZarizeni::zacitStranku(Orientace orientace) {
         m_pdf = std::make_unique<QPdfWriter>(&m_soubor);
         m_pdf->setResolution(Rozliseni);
         m_pdf->setCreator(QStringLiteral("Trasomat"));
+        // Viewers and file lists show what the file is.
+        m_pdf->setTitle(titulek());
         m_pdf->setPageLayout(rozvrzeni);
         if (!m_painter.begin(m_pdf.get())) {
             m_chyba = QStringLiteral("Soubor PDF nelze vytvořit.");

@@ -33,6 +33,8 @@ protected:
     QPainter* zacitStranku(Orientace orientace) override {
         m_tiskarna.setPageOrientation(orientace == Orientace::NaSirku ? QPageLayout::Landscape
                                                                       : QPageLayout::Portrait);
+        // The printer queue shows the job under the print's title.
+        m_tiskarna.setDocName(titulek());
         return m_painter.begin(&m_tiskarna) ? &m_painter : nullptr;
     }
     void ukoncitStranku() override { m_painter.end(); }

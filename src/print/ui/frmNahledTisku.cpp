@@ -189,6 +189,7 @@ int frmNahledTisku::pocetStran() const {
 
 void frmNahledTisku::malovat(QPrinter* tiskarna) const {
     tiskarna->setPageOrientation(orientaceQt(m_zaznam.orientacePrvniStranky()));
+    tiskarna->setDocName(m_zaznam.titulek());
     ZarizeniJedneUlohy zarizeni(*tiskarna);
     prehratZaznam(m_zaznam, zarizeni);
     zarizeni.dokoncit();
@@ -199,6 +200,7 @@ QString frmNahledTisku::ulozitDoPdf(const QString& cesta) const {
     pdf.setOutputFormat(QPrinter::PdfFormat);
     pdf.setOutputFileName(cesta);
     pdf.setCreator(QStringLiteral("Trasomat"));
+    pdf.setDocName(m_zaznam.titulek());
     pdf.setPageLayout(m_tiskarna.pageLayout());
     pdf.setPageOrientation(orientaceQt(m_zaznam.orientacePrvniStranky()));
     ZarizeniJedneUlohy zarizeni(pdf);

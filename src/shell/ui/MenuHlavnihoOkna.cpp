@@ -77,7 +77,6 @@ const QList<PolozkaMenu>& Form1::tabulkaMenu() {
             [sloupec, razeni](Form1& f) { f.seraditStartovniListinuPodleSloupce(sloupec, razeni); };
     };
     const auto abecedne = Mrizka::Razeni::Vzestupne;
-    // The export menu leaves X free for a spreadsheet export.
     static const QList<PolozkaMenu> tabulka = {
         podmenu("", "mnuSoubor", "&Soubor", Vzdy),
         polozka("mnuSoubor", "mnuSouborNovy", "&Nový", Zakladajici, &Form1::NovySoubor,
@@ -115,12 +114,15 @@ const QList<PolozkaMenu>& Form1::tabulkaMenu() {
         polozka("mnuSouborImport", "mnuSouborImportCS2", "*.CS&2 - internetová databáze", Nikdy,
                 [](Form1& f) { f.importovat(FormatImportu::Cs2); }),
         podmenu("mnuSoubor", "mnuSouborExport", "&Export", SeZavodem),
-        // Both exports rank the race first.
+        // The exports rank the race first.
         menici("Export HTM", polozka("mnuSouborExport", "mnuSouborExportHTM", "*.&HTM - výsledky",
                                      Nikdy, &Form1::exportovatHtm)),
         menici("Export CSV",
                polozka("mnuSouborExport", "mnuSouborExportCsv", "*.&CSV - kompletní datové pole",
                        Nikdy, &Form1::exportovatCsv)),
+        menici("Export XLSX",
+               polozka("mnuSouborExport", "mnuSouborExportXlsx", "*.&XLSX - výsledky a datové pole",
+                       Nikdy, [](Form1& f) { f.exportovat(exportovatXlsxDoSlozky); })),
         oddelovac("mnuSoubor"),
         polozka("mnuSoubor", "mnuSouborKonec", "&Konec", Vzdy, &Form1::UkoncitProgram,
                 {klavesy(Qt::CTRL | Qt::Key_Q)}),

@@ -152,6 +152,31 @@ TEST_F(PrikazyImportuExportuOknaTest, CsvExportMatchesTheCommandLineAndRefreshes
     EXPECT_TRUE(vitez);
 }
 
+TEST_F(PrikazyImportuExportuOknaTest, XlsxExportWritesTheWorkbookBesideTheOtherExports) {
+    otevritUkazku();
+    for (int i = 1; i <= data.zavod().PocetHlidek; ++i)
+        data.zavod().Hlidky[i].Umisteni = 0;
+    ZobrazitVysledkyKomplet(data);
+
+    spustit("mnuSouborExportXlsx");
+    const QString cesta = vSlozce(QStringLiteral("data/vysledky.xlsx"));
+    EXPECT_EQ(dialogy.zpravy(),
+              QStringList{QStringLiteral("Export byl proveden do souboru:\n\n") + cesta});
+    // A workbook is a zip archive.
+    EXPECT_TRUE(obsah(cesta).startsWith("PK\x03\x04"));
+    // The caption without its access key.
+    EXPECT_EQ(okno.akce(QStringLiteral("mnuSouborExportXlsx"))->text().remove(QLatin1Char('&')),
+              QStringLiteral("*.XLSX - výsledky a datové pole"));
+
+    // As the other exports, the ranking is back in the results view.
+    const Mrizka& vsl = data.vysledkovaListina();
+    bool vitez = false;
+    for (int r = 1; r < vsl.pocetRadku(); ++r)
+        if (vsl.text(r, Vsl::Umisteni) == QStringLiteral("1"))
+            vitez = true;
+    EXPECT_TRUE(vitez);
+}
+
 } // namespace
 
 namespace {

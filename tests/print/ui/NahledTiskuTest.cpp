@@ -26,9 +26,11 @@
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -406,6 +408,19 @@ TEST_F(NahledTiskuTest, PreviewSavesItsPagesAsPdf) {
     const QByteArray obsah = soubor.readAll();
     EXPECT_TRUE(obsah.startsWith("%PDF"));
     EXPECT_TRUE(obsah.contains("/Count 3")) << "one page per card";
+
+    // A viewer shows what the saved file is, as it does for the PDFs of "Tisk".
+    const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+    if (pdfinfo.isEmpty())
+        GTEST_SKIP() << "pdfinfo is not installed; scripts/balicky.sh installs poppler-utils.";
+    QProcess info;
+    info.start(pdfinfo, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), soubor.fileName()});
+    ASSERT_TRUE(info.waitForFinished(60000));
+    const QString vypis = QString::fromUtf8(info.readAllStandardOutput());
+    const QRegularExpression radek(QStringLiteral("^Title:\\s*(.*)$"),
+                                   QRegularExpression::MultilineOption);
+    EXPECT_TRUE(radek.match(vypis).captured(1).startsWith(QStringLiteral("Průkazy - ")))
+        << vypis.toStdString();
 }
 
 // A file picked without its extension that exists with it is replaced only
