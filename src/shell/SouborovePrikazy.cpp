@@ -66,16 +66,17 @@ SouborovePrikazy::SouborovePrikazy(PracovniData& data, Dialogy& dialogy, Hodiny&
 
 SouborovePrikazy::~SouborovePrikazy() = default;
 
-QString SouborovePrikazy::titulek(const QString& cesta, bool jenProCteni) {
+QString SouborovePrikazy::titulek(const QString& cesta, bool jenProCteni, bool obnovenyNeulozeny) {
     const QString c = cesta.trimmed();
     if (c.isEmpty())
         return QStringLiteral("Trasomat");
     return QStringLiteral("Trasomat - ") + c +
-           (jenProCteni ? QStringLiteral(" (jen pro čtení)") : QString());
+           (jenProCteni ? QStringLiteral(" (jen pro čtení)") : QString()) +
+           (obnovenyNeulozeny ? QStringLiteral(" (obnovený, neuložený)") : QString());
 }
 
 QString SouborovePrikazy::titulek() const {
-    return titulek(m_data.zavod().CestaAktualnihoSouboru, m_jenProCteni);
+    return titulek(m_data.zavod().CestaAktualnihoSouboru, m_jenProCteni, m_obnovenyNeulozeny);
 }
 
 QString SouborovePrikazy::slozkaDat() const {
@@ -97,6 +98,7 @@ bool SouborovePrikazy::zavodMaSoubor() const {
 void SouborovePrikazy::uvolnitZavod() {
     m_zamek.reset();
     m_jenProCteni = false;
+    m_obnovenyNeulozeny = false;
     m_otisk.reset();
 }
 
@@ -281,6 +283,7 @@ bool SouborovePrikazy::zapsatDo(const QString& cesta) {
     if (novyZamek)
         m_zamek = std::move(novyZamek);
     m_jenProCteni = false;
+    m_obnovenyNeulozeny = false;
     m_data.zavod().CestaAktualnihoSouboru = cesta;
     m_otisk = otiskBajtu(bajty, QFileInfo(cesta).lastModified());
     if (!vysledek.chybaZalohy.isEmpty())

@@ -27,8 +27,11 @@ public:
     static const QString OtazkaNaUlozeni;
 
     // "Trasomat", or "Trasomat - " and the path while a race is open, and
-    // " (jen pro čtení)" after it for a race this copy cannot save there.
-    static QString titulek(const QString& cesta, bool jenProCteni = false);
+    // " (jen pro čtení)" after it for a race this copy cannot save there, or
+    // " (obnovený, neuložený)" for a race taken back after a crash and not
+    // saved since: it looks like its file but holds more.
+    static QString titulek(const QString& cesta, bool jenProCteni = false,
+                           bool obnovenyNeulozeny = false);
     QString titulek() const;
 
     // Both by the one rule of where the program keeps its files.
@@ -50,6 +53,8 @@ public:
     // A race taken back after a crash that belongs to the file `cesta`: held
     // as an opened race is, or read-only when it cannot be.
     void prevzitObnovenyZavod(const QString& cesta);
+    // The race open was taken back after a crash; a save or closing ends that.
+    void oznacitObnoveny() { m_obnovenyNeulozeny = true; }
 
     // The race open was read from or saved to its file and stays its (not a
     // new, imported or copied race).
@@ -94,6 +99,7 @@ private:
 
     std::unique_ptr<ZamekZavodu> m_zamek;
     bool m_jenProCteni = false;
+    bool m_obnovenyNeulozeny = false;
     // The current file as this copy read or last wrote it.
     std::optional<OtiskSouboru> m_otisk;
 };

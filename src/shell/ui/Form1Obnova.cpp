@@ -24,15 +24,20 @@ namespace {
 
 const QString Upozorneni = QStringLiteral("Upozornění");
 
-// The time tells the user which of their changes the state holds.
+// The time tells the user which of their changes the state holds. The path
+// stands on a line of its own, so that it does not wrap after its first "/".
 QString otazkaObnovy(const QString& cesta, const QDateTime& cas) {
     const QString otazka =
         cesta.isEmpty()
             ? QStringLiteral("Program nebyl řádně ukončen. Obnovit neuložený závod?")
-            : QStringLiteral("Program nebyl řádně ukončen. Obnovit neuložené změny závodu ") +
-                  cesta + QLatin1Char('?');
-    return otazka + QStringLiteral("\n\nČas nabízeného stavu závodu: %1.")
-                        .arg(cas.toString(QStringLiteral("d. M. yyyy H:mm:ss")));
+            : QStringLiteral("Program nebyl řádně ukončen. Obnovit neuložené změny tohoto "
+                             "závodu?\n\n") +
+                  cesta;
+    return otazka +
+           QStringLiteral("\n\nČas nabízeného stavu závodu: %1.\n\nAno: závod se otevře s "
+                          "neuloženými změnami.\nNe: závod se neotevře; neuložené změny se "
+                          "uschovají do souboru, jehož jméno program ukáže.")
+               .arg(cas.toString(QStringLiteral("d. M. yyyy H:mm:ss")));
 }
 
 } // namespace
@@ -149,6 +154,7 @@ void Form1::prevzitObnovu(const ZaznamObnovy& zaznam) {
         m_prikazy.uvolnitZavod();
     else
         m_prikazy.prevzitObnovenyZavod(zaznam.cesta);
+    m_prikazy.oznacitObnoveny();
     poNaplneniTabulek();
     zapsatObnovu();
 }

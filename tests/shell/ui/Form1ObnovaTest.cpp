@@ -308,9 +308,12 @@ protected:
     }
     const QString casStavu =
         QStringLiteral("\n\nČas nabízeného stavu závodu: 13. 6. 2026 10:45:30.");
+    // The path on its own line, and what each answer does.
     const QString otazka =
-        QStringLiteral("Program nebyl řádně ukončen. Obnovit neuložené změny závodu ") + zavod +
-        QLatin1Char('?') + casStavu;
+        QStringLiteral("Program nebyl řádně ukončen. Obnovit neuložené změny tohoto závodu?\n\n") +
+        zavod + casStavu +
+        QStringLiteral("\n\nAno: závod se otevře s neuloženými změnami.\nNe: závod se neotevře; "
+                       "neuložené změny se uschovají do souboru, jehož jméno program ukáže.");
 };
 
 TEST_F(Form1PoPadu, AnoOpensTheRecoveredRaceUnsaved) {
@@ -323,13 +326,16 @@ TEST_F(Form1PoPadu, AnoOpensTheRecoveredRaceUnsaved) {
     EXPECT_EQ(dialogy.volani()[0].text, otazka);
     EXPECT_EQ(dialogy.volani()[0].titulek, QStringLiteral("Upozornění"));
     EXPECT_EQ(dialogy.volani()[0].tlacitka, Dialogy::Tlacitka::AnoNe);
-    EXPECT_EQ(beh->okno.windowTitle(), QStringLiteral("Trasomat - ") + zavod);
+    // Not the file's state: the title says so until it is saved.
+    EXPECT_EQ(beh->okno.windowTitle(),
+              QStringLiteral("Trasomat - ") + zavod + QStringLiteral(" (obnovený, neuložený)"));
     EXPECT_FALSE(akce(*beh, "mnuSouborOtevrit")->isEnabled());
     // Still unsaved: the recovery file stays, now this run's.
     ASSERT_TRUE(obnova().has_value());
     EXPECT_EQ(obnova()->zavod, ztraceno);
     EXPECT_NE(obsah(zavod), ztraceno);
     EXPECT_EQ(ulozit(*beh), ztraceno);
+    EXPECT_EQ(beh->okno.windowTitle(), QStringLiteral("Trasomat - ") + zavod);
 
     dialogy.odpovedet(Dialogy::Odpoved::Ne);
     akce(*beh, "mnuSouborZavrit")->trigger();
@@ -375,8 +381,9 @@ TEST_F(Form1PoPadu, ARaceNeverSavedIsOfferedAsSuchAndKeptAmongTheRecoveryFiles) 
     auto beh = spustit();
     dialogy.odpovedet(Dialogy::Odpoved::Ano);
     beh->okno.poSpusteni(QString());
-    EXPECT_EQ(beh->okno.windowTitle(),
-              QStringLiteral("Trasomat - ") + vSlozce(QStringLiteral("data/New.dat")));
+    EXPECT_EQ(beh->okno.windowTitle(), QStringLiteral("Trasomat - ") +
+                                           vSlozce(QStringLiteral("data/New.dat")) +
+                                           QStringLiteral(" (obnovený, neuložený)"));
 }
 
 TEST_F(Form1PoPadu, TheQuestionComesBeforeTheRaceOfTheArgument) {
@@ -424,7 +431,8 @@ TEST_F(Form1PoPadu, AnoSaysWhyTheRaceOfTheArgumentWasNotOpened) {
         }
         EXPECT_EQ(beh->okno.windowTitle(),
                   QStringLiteral("Trasomat - ") +
-                      (p.novyZavod ? vSlozce(QStringLiteral("data/New.dat")) : zavod));
+                      (p.novyZavod ? vSlozce(QStringLiteral("data/New.dat")) : zavod) +
+                      QStringLiteral(" (obnovený, neuložený)"));
         dialogy.odpovedet(Dialogy::Odpoved::Ne);
         akce(*beh, "mnuSouborZavrit")->trigger();
         dialogy.vymazat();
@@ -445,8 +453,9 @@ TEST_F(Form1PoPadu, ARecoveredRaceHeldByAnotherCopyIsReadOnly) {
         QStringLiteral("Závod je otevřen v jiné kopii programu:\n\n") + zavod));
     EXPECT_TRUE(dialogy.zpravy()[1].endsWith(
         QStringLiteral("\n\nObnovený závod půjde uložit jen pod jiným jménem.")));
-    EXPECT_EQ(beh->okno.windowTitle(),
-              QStringLiteral("Trasomat - ") + zavod + QStringLiteral(" (jen pro čtení)"));
+    EXPECT_EQ(beh->okno.windowTitle(), QStringLiteral("Trasomat - ") + zavod +
+                                           QStringLiteral(" (jen pro čtení)") +
+                                           QStringLiteral(" (obnovený, neuložený)"));
     const QString jinam = vSlozce(QStringLiteral("jinam.dat"));
     dialogy.vybratSoubor(jinam);
     akce(*beh, "mnuSouborUlozit")->trigger();
