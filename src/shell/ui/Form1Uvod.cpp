@@ -27,7 +27,7 @@ void Form1::otevritNaposledy(const QString& cesta) {
 
 void Form1::zapamatovatOtevreny() {
     const QString cesta = m_data.zavod().CestaAktualnihoSouboru.trimmed();
-    if (!m_zavodMaSoubor || cesta.isEmpty() || !m_nabidkaNaposledy)
+    if (!m_prikazy.zavodMaSoubor() || cesta.isEmpty() || !m_nabidkaNaposledy)
         return;
     m_naposledy.zaznamenat(QFileInfo(cesta).absoluteFilePath());
     m_nabidkaNaposledy->obnovit();
