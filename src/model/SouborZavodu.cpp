@@ -293,11 +293,16 @@ QString otevritObycejnySoubor(const QString& cesta, QFile& soubor) {
 
 QByteArray zavodNaBajty(const Zavod& zavod) {
     QByteArray bajty;
-    bajty.reserve(VelikostSouboruZavodu);
-    Zapisovac p(bajty);
-    prevest(p, zavod);
-    Q_ASSERT(bajty.size() == VelikostSouboruZavodu);
+    zapsatZavodDo(zavod, bajty);
     return bajty;
+}
+
+void zapsatZavodDo(const Zavod& zavod, QByteArray& cil) {
+    cil.resize(0); // keeps the capacity, unlike clear()
+    cil.reserve(VelikostSouboruZavodu);
+    Zapisovac p(cil);
+    prevest(p, zavod);
+    Q_ASSERT(cil.size() == VelikostSouboruZavodu);
 }
 
 bool zavodZBajtu(const QByteArray& bajty, Zavod& zavod) {

@@ -11,6 +11,8 @@ class NahodnyZdroj;
 inline constexpr qsizetype VelikostSouboruZavodu = 240561;
 
 QByteArray zavodNaBajty(const Zavod& zavod);
+// The same into `cil`, which keeps its memory for the next race.
+void zapsatZavodDo(const Zavod& zavod, QByteArray& cil);
 
 // Reads a race from exactly VelikostSouboruZavodu bytes; false (and `zavod`
 // untouched) for any other size. Counts outside their ranges are clamped; in the
