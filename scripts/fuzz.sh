@@ -36,13 +36,17 @@ nalezy=build-fuzz/nalezy/$nazev
 mkdir -p "$korpus" "$nalezy" "fuzz/regrese/$nazev"
 # The race file is 240,561 bytes; other readers take what a real file holds.
 max_len=()
-[ "$nazev" = soubor-zavodu ] && max_len=(-max_len=240561)
+case $nazev in soubor-zavodu*) max_len=(-max_len=240561) ;; esac
 # Texts the reader looks up whole (category names), which comparisons alone
 # do not lead the fuzzer to.
 slovnik=()
 [ -f "fuzz/slovniky/$nazev.dict" ] && slovnik=(-dict="fuzz/slovniky/$nazev.dict")
 # An input that takes more than a second is a fault like a crash.
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+# A race is some 17,000 texts, each one allocation, and recording the stack of
+# each was a few per cent of every input: reports name only the function that
+# allocated (run a found input again with ASAN_OPTIONS=malloc_context_size=30
+# for the whole stack). Options given in ASAN_OPTIONS come after these and win.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:malloc_context_size=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}
 exec "build-fuzz/fuzz/fuzz-$nazev" "$korpus" "fuzz/korpus/$nazev" "fuzz/regrese/$nazev" \
     -max_total_time="$sekundy" -timeout=1 -rss_limit_mb=2048 "${max_len[@]}" "${slovnik[@]}" \
     -artifact_prefix="$nalezy/" -print_final_stats=1 "$@"

@@ -2,9 +2,16 @@
 
 const QList<HarnesFuzzeru>& harnesyFuzzeru() {
     static const QList<HarnesFuzzeru> harnesy = {
-        {"soubor-zavodu", fuzzSouborZavodu}, {"import-csv", fuzzImportCsv},
-        {"import-cs2", fuzzImportCs2},       {"sumarizace-poharu", fuzzSumarizacePoharu},
-        {"obnova-zavodu", fuzzObnovaZavodu}, {"radky-textu", fuzzRadkyTextu},
+        {"soubor-zavodu", fuzzSouborZavodu},
+        {"soubor-zavodu-zpracovani", fuzzZpracovaniZavodu},
+        {"import-csv", fuzzImportCsv},
+        {"import-csv-zpracovani", fuzzZpracovaniImportuCsv},
+        {"import-cs2", fuzzImportCs2},
+        {"import-cs2-zpracovani", fuzzZpracovaniImportuCs2},
+        {"sumarizace-poharu", fuzzSumarizacePoharu},
+        {"obnova-zavodu", fuzzObnovaZavodu},
+        {"obnova-zavodu-zpracovani", fuzzZpracovaniObnovy},
+        {"radky-textu", fuzzRadkyTextu},
     };
     return harnesy;
 }

@@ -293,10 +293,7 @@ QString otevritObycejnySoubor(const QString& cesta, QFile& soubor) {
 
 QByteArray zavodNaBajty(const Zavod& zavod) {
     QByteArray bajty;
-    bajty.reserve(VelikostSouboruZavodu);
-    Zapisovac p(bajty);
-    prevest(p, zavod);
-    Q_ASSERT(bajty.size() == VelikostSouboruZavodu);
+    zapsatZavodDo(zavod, bajty);
     return bajty;
 }
 
@@ -316,6 +313,14 @@ bool hlidkaZBajtu(const QByteArray& bajty, Hlidka& h) {
     hlidka(p, h);
     uklidit(h);
     return true;
+}
+
+void zapsatZavodDo(const Zavod& zavod, QByteArray& cil) {
+    cil.resize(0); // keeps the capacity, unlike clear()
+    cil.reserve(VelikostSouboruZavodu);
+    Zapisovac p(cil);
+    prevest(p, zavod);
+    Q_ASSERT(cil.size() == VelikostSouboruZavodu);
 }
 
 bool zavodZBajtu(const QByteArray& bajty, Zavod& zavod) {

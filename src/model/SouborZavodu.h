@@ -11,6 +11,8 @@ class NahodnyZdroj;
 inline constexpr qsizetype VelikostSouboruZavodu = 240561;
 
 QByteArray zavodNaBajty(const Zavod& zavod);
+// The same into `cil`, which keeps its memory for the next race.
+void zapsatZavodDo(const Zavod& zavod, QByteArray& cil);
 
 // Where the patrol slots lie in the file: the settings come first, then the
 // patrol count (int16), then the 500 slots of one fixed size each.

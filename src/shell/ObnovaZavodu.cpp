@@ -55,7 +55,10 @@ std::optional<ZaznamObnovy> zaznamObnovyZBajtu(const QByteArray& bajty) {
     const auto delka = qFromLittleEndian<quint32>(bajty.constData() + VelikostSouboruZavodu);
     if (bajty.size() - VelikostSouboruZavodu - DelkaDelkyCesty != static_cast<qsizetype>(delka))
         return std::nullopt;
-    QStringDecoder utf8(QStringDecoder::Utf8);
+    // The path is read back as written: a leading byte-order mark is part of it,
+    // and a character cut off at its end is an error, not kept for more input.
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
     QString cesta = utf8(bajty.sliced(VelikostSouboruZavodu + DelkaDelkyCesty));
     if (utf8.hasError())
         return std::nullopt;

@@ -18,7 +18,10 @@ QByteArray zavod(char znak) {
 }
 
 TEST(ZaznamObnovy, ReadsBackWhatWasWritten) {
-    for (const QString& cesta : {QString(), QStringLiteral("/závody/podzim.dat")}) {
+    // A path starting with a byte-order mark is not one the program writes, but
+    // the reader must not drop the mark.
+    for (const QString& cesta : {QString(), QStringLiteral("/závody/podzim.dat"),
+                                 QString(QChar(0xFEFF)) + QStringLiteral("/a.dat")}) {
         const auto zaznam = zaznamObnovyZBajtu(zaznamObnovyNaBajty({zavod('x'), cesta}));
         ASSERT_TRUE(zaznam.has_value());
         EXPECT_EQ(zaznam->zavod, zavod('x'));
@@ -30,6 +33,10 @@ TEST(ZaznamObnovy, AnythingOfAnotherSizeIsNoRecord) {
     const QByteArray dobry = zaznamObnovyNaBajty({zavod('x'), QStringLiteral("/a.dat")});
     QByteArray spatneUtf8 = zaznamObnovyNaBajty({zavod('x'), QStringLiteral("ab")});
     spatneUtf8[spatneUtf8.size() - 1] = '\xff';
+    // The first byte of a four-byte sequence and no more: the path ends inside
+    // a character.
+    QByteArray nedokonceneUtf8 = spatneUtf8;
+    nedokonceneUtf8[nedokonceneUtf8.size() - 1] = '\xf4';
     const QByteArray pripady[] = {
         {},
         zavod('x'),
@@ -37,6 +44,7 @@ TEST(ZaznamObnovy, AnythingOfAnotherSizeIsNoRecord) {
         dobry + 'x',
         dobry.first(VelikostSouboruZavodu - 10),
         spatneUtf8,
+        nedokonceneUtf8,
     };
     for (const QByteArray& bajty : pripady)
         EXPECT_FALSE(zaznamObnovyZBajtu(bajty).has_value()) << bajty.size();
