@@ -308,12 +308,14 @@ protected:
     }
     const QString casStavu =
         QStringLiteral("\n\nČas nabízeného stavu závodu: 13. 6. 2026 10:45:30.");
-    // The path on its own line, and what each answer does.
-    const QString otazka =
-        QStringLiteral("Program nebyl řádně ukončen. Obnovit neuložené změny tohoto závodu?\n\n") +
-        zavod + casStavu +
+    // What each answer does.
+    const QString odpovedi =
         QStringLiteral("\n\nAno: závod se otevře s neuloženými změnami.\nNe: závod se neotevře; "
                        "neuložené změny se uschovají do souboru, jehož jméno program ukáže.");
+    // The path on its own line.
+    const QString otazka =
+        QStringLiteral("Program nebyl řádně ukončen. Obnovit neuložené změny tohoto závodu?\n\n") +
+        zavod + casStavu + odpovedi;
 };
 
 TEST_F(Form1PoPadu, AnoOpensTheRecoveredRaceUnsaved) {
@@ -371,7 +373,7 @@ TEST_F(Form1PoPadu, ARaceNeverSavedIsOfferedAsSuchAndKeptAmongTheRecoveryFiles) 
         ASSERT_FALSE(dialogy.zpravy().isEmpty());
         EXPECT_EQ(dialogy.zpravy()[0],
                   QStringLiteral("Program nebyl řádně ukončen. Obnovit neuložený závod?") +
-                      casStavu);
+                      casStavu + odpovedi);
         EXPECT_EQ(obsah(QDir(slozkaObnovy)
                             .filePath(QStringLiteral("neulozeny-obnova-20260613-093000.dat"))),
                   ztraceno);

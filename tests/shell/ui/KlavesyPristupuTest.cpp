@@ -195,7 +195,8 @@ TEST_F(KlavesyPristupu, EveryMenuItemHasItsOwnAccessKeyWithinItsMenu) {
             podleKlavesy.insert(k, a->text());
         }
     }
-    EXPECT_EQ(menu, 13);
+    // Every submenu of the menu table, "Naposledy otevřené" included.
+    EXPECT_EQ(menu, 14);
 }
 
 } // namespace

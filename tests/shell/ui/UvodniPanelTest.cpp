@@ -210,12 +210,15 @@ TEST_F(UvodBezZavodu, MissingRaceIsGreyedAndMarked) {
 TEST_F(UvodBezZavodu, NewRaceCountsOnceSavedUnderItsOwnName) {
     auto b = spustit();
     b->okno.akce(QStringLiteral("mnuSouborNovy"))->trigger();
+    // A race still named New.dat is saved under a name asked for; cancelled,
+    // nothing is written and nothing counts.
+    dialogy.vybratSoubor(QString());
     b->okno.akce(QStringLiteral("mnuSouborUlozit"))->trigger();
     EXPECT_EQ(polozkyNabidky(*b), QStringList());
 
     const QString novy = vSlozce(QStringLiteral("novy.dat"));
     dialogy.vybratSoubor(novy);
-    b->okno.akce(QStringLiteral("mnuSouborUlozitJako"))->trigger();
+    b->okno.akce(QStringLiteral("mnuSouborUlozit"))->trigger();
     EXPECT_EQ(polozkyNabidky(*b), QStringList{novy});
 }
 
