@@ -46,8 +46,12 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
+    // A copy: an opened race is locked beside its file, and tests running at
+    // once must not hold one fixture.
     void otevritUkazku() {
-        dialogy.vybratSoubor(cestaTestovacichDat(QStringLiteral("ukazkovy-zavod.dat")));
+        const QString kopie = vSlozce(QStringLiteral("ukazkovy-zavod.dat"));
+        ASSERT_TRUE(QFile::copy(cestaTestovacichDat(QStringLiteral("ukazkovy-zavod.dat")), kopie));
+        dialogy.vybratSoubor(kopie);
         spustit("mnuSouborOtevrit");
         ASSERT_TRUE(povoleno("mnuSouborExport"));
     }
