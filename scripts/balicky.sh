@@ -4,15 +4,15 @@
 # Qt SQL's PostgreSQL driver, and the server that the tests of a race on a server
 # start a throw-away cluster of; libxlsxwriter, which writes the results workbook.
 # The checkers of the desktop entry, the metadata and the manual pages, which the
-# install test runs, and what the package test builds and checks the package
-# with; headless Calc, which opens the exported workbook in its test, and
-# pdfinfo, which reads the title of a printed PDF.
+# install test runs, what the package test builds and checks the package with,
+# and clang-format for the format check; headless Calc, which opens the exported
+# workbook in its test, and pdfinfo, which reads the title of a printed PDF.
 ZAKLADNI_BALICKY=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
                   libx11-dev libgtest-dev fonts-liberation fonts-urw-base35 fontconfig
                   libqt6sql6-psql postgresql
                   libxlsxwriter-dev pkg-config
                   desktop-file-utils appstream groff-base
-                  lintian dpkg-dev file
+                  lintian dpkg-dev file clang-format
                   libreoffice-calc-nogui poppler-utils)
 
 # What building the Debian package needs besides (scripts/package.sh).
