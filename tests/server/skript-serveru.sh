@@ -37,11 +37,18 @@ jmeno=trasomat_test_$RANDOM$RANDOM
 klastr=$verze/$jmeno
 docasna=$(mktemp -d /tmp/trasomat-skript-serveru.XXXXXX)
 uklidit() {
+    # Stopped without a checkpoint: the cluster is thrown away.
+    pg_ctlcluster -m immediate "$verze" "$jmeno" stop >/dev/null 2>&1 || true
     pg_dropcluster --stop "$verze" "$jmeno" >/dev/null 2>&1 || true
     rm -f "/var/log/postgresql/postgresql-$verze-$jmeno.log"
     rm -rf "$docasna"
 }
 trap uklidit EXIT
+
+# Each step with the seconds since the start, to see where the time goes.
+krok() {
+    printf '[%3d s] %s\n' "$SECONDS" "$1"
+}
 
 selhalo() {
     echo "SELHALO: $*" >&2
@@ -86,7 +93,7 @@ jako_spravce() {
     runuser -u postgres -- psql --cluster "$klastr" -X -At -v ON_ERROR_STOP=1 -d postgres "$@"
 }
 
-echo "Bez roota skript odmítne pracovat."
+krok "Bez roota skript odmítne pracovat."
 if setpriv --reuid=nobody --regid=nogroup --clear-groups bash "$skript" --cluster "$klastr" \
     >"$docasna/nobody" 2>&1; then
     selhalo "skript běžel i bez roota"
@@ -94,7 +101,7 @@ fi
 grep -q 'sudo bash scripts/server.sh' "$docasna/nobody" || selhalo "odmítnutí neříká, jak skript spustit"
 ! pg_lsclusters -h | awk -v j="$jmeno" '$2 == j' | grep -q . || selhalo "bez roota vznikl klastr"
 
-echo "První běh založí klastr $klastr na portu $port."
+krok "První běh založí klastr $klastr na portu $port."
 spustit_skript prvni --port "$port"
 heslo=$(heslo_z prvni)
 [[ $heslo =~ ^[A-Za-z0-9]{4}(-[A-Za-z0-9]{4}){5}$ ]] || selhalo "nevypsal heslo: '$heslo'"
@@ -102,22 +109,26 @@ grep -qx "  Port: *$port" "$docasna/prvni" || selhalo "nevypsal port $port"
 grep -q "postgresql://trasomat@[^:]*:$port/trasomat" "$docasna/prvni" ||
     selhalo "nevypsal adresu pro trasomat-cli"
 
-echo "Vypsané heslo přihlásí roli trasomat přes TCP."
+krok "Vypsané heslo přihlásí roli trasomat přes TCP."
 [ "$(jako_trasomat "$heslo" 127.0.0.1 -c 'SELECT current_user')" = trasomat ] ||
     selhalo "přihlášení vypsaným heslem nefunguje"
 # From another address of this machine the line for the local networks is the
 # one that lets the desk in, and the server has to listen there.
 adresa=$(hostname -I 2>/dev/null | tr ' ' '\n' | grep -v ':' | grep -v '^127\.' | head -n 1 || true)
-if [ -n "$adresa" ]; then
+z_mistni_site() {
+    local heslo=$1
+    [ -n "$adresa" ] || return 0
     [ "$(jako_trasomat "$heslo" "$adresa" -c 'SELECT 1')" = 1 ] ||
         selhalo "z adresy $adresa se přihlásit nejde"
     if PGPASSWORD=$heslo psql -X -At -h "$adresa" -p "$port" -U trasomat -d postgres \
         -c 'SELECT 1' >/dev/null 2>&1; then
         selhalo "z místní sítě se role dostane i do jiné databáze než trasomat"
     fi
-fi
+}
+[ -n "$adresa" ] || echo "(Počítač nemá jinou adresu IPv4 než 127.*: přístup z místní sítě se nezkouší.)"
+z_mistni_site "$heslo"
 
-echo "trasomat-cli nahraje závod a vypíše ho se stejným heslem."
+krok "trasomat-cli nahraje závod a vypíše ho se stejným heslem."
 cp "$ukazka" "$docasna/jaro.dat"
 server="postgresql://trasomat@127.0.0.1:$port/trasomat"
 PGPASSWORD=$heslo "$cli" nahrat "$docasna/jaro.dat" "$server?zavod=Jaro" ||
@@ -126,14 +137,14 @@ PGPASSWORD=$heslo "$cli" zavody "$server" >"$docasna/zavody" ||
     selhalo "trasomat-cli zavody nefunguje"
 [ "$(cut -f1 "$docasna/zavody")" = Jaro ] || selhalo "zavody nevypsal závod Jaro: $(cat "$docasna/zavody")"
 
-echo "Špatné heslo server odmítne."
+krok "Špatné heslo server odmítne."
 if jako_trasomat "spatne-$heslo" 127.0.0.1 -c 'SELECT 1' 2>"$docasna/spatne"; then
     selhalo "špatné heslo prošlo"
 fi
 grep -q 'password authentication failed' "$docasna/spatne" ||
     selhalo "špatné heslo neodmítla kontrola hesla: $(cat "$docasna/spatne")"
 
-echo "pg_hba.conf: žádné trust na síťovém řádku, řádek Trasomatu jednou."
+krok "pg_hba.conf: žádné trust na síťovém řádku, řádek Trasomatu jednou."
 [ "$(jako_spravce -c "SELECT count(*) FROM pg_hba_file_rules WHERE error IS NOT NULL")" = 0 ] ||
     selhalo "pg_hba.conf má chyby"
 [ "$(jako_spravce -c "SELECT count(*) FROM pg_hba_file_rules
@@ -147,7 +158,7 @@ echo "pg_hba.conf: žádné trust na síťovém řádku, řádek Trasomatu jedno
 [ "$(jako_spravce -c "SELECT count(*) FROM pg_hba_file_rules WHERE type = 'local'")" -ge 1 ] ||
     selhalo "zmizely místní řádky Debianu"
 
-echo "Role trasomat není superuživatel a vlastní databázi trasomat."
+krok "Role trasomat není superuživatel a vlastní databázi trasomat."
 [ "$(jako_spravce -c "SELECT rolsuper, rolcreatedb, rolcreaterole, rolreplication, rolcanlogin
                       FROM pg_roles WHERE rolname = 'trasomat'")" = 'f|f|f|f|t' ] ||
     selhalo "role trasomat má víc práv, než potřebuje"
@@ -155,7 +166,7 @@ echo "Role trasomat není superuživatel a vlastní databázi trasomat."
                       WHERE datname = 'trasomat'")" = trasomat ] ||
     selhalo "databáze trasomat nepatří roli trasomat"
 
-echo "Druhý běh nic nezmění a heslo nechá."
+krok "Druhý běh nic nezmění a heslo nechá."
 konfigurace=/etc/postgresql/$verze/$jmeno
 sha256sum "$konfigurace/pg_hba.conf" "$konfigurace/postgresql.conf" >"$docasna/otisky"
 spustit_skript druhy
@@ -166,11 +177,20 @@ heslo_druhe=$(heslo_z druhy)
     selhalo "po druhém běhu staré heslo nefunguje"
 grep -q -- '--nove-heslo' "$docasna/druhy" || selhalo "druhý běh neříká, jak získat nové heslo"
 
-echo "--nove-heslo heslo vymění; do souborů ani do záznamu serveru se nedostane."
+krok "--nove-heslo heslo vymění; do souborů ani do záznamu serveru se nedostane."
 # Every statement logged, so that one with the password would show.
 pg_conftool "$verze" "$jmeno" postgresql.conf set log_statement all
-jako_spravce -c 'SELECT pg_reload_conf()' >/dev/null
+# A throw-away cluster needs no flush to disk; its restarts go faster without.
+pg_conftool "$verze" "$jmeno" postgresql.conf set fsync off
+# A running cluster that listens on localhost alone, as Debian installs it: the
+# script has to restart it for the desks to reach it.
+pg_conftool "$verze" "$jmeno" postgresql.conf remove listen_addresses
+pg_ctlcluster "$verze" "$jmeno" restart
+if [ -n "$adresa" ] && jako_trasomat "$heslo" "$adresa" -c 'SELECT 1' >/dev/null 2>&1; then
+    selhalo "klastr naslouchá v síti i s listen_addresses = localhost"
+fi
 spustit_skript treti --nove-heslo
+z_mistni_site "$(heslo_z treti)"
 nove=$(heslo_z treti)
 [[ $nove =~ ^[A-Za-z0-9]{4}(-[A-Za-z0-9]{4}){5}$ ]] || selhalo "--nove-heslo nevypsal heslo"
 [ "$nove" != "$heslo" ] || selhalo "--nove-heslo nechal staré heslo"
@@ -187,4 +207,4 @@ done
 grep -q 'LOG:  statement: ' "/var/log/postgresql/postgresql-$verze-$jmeno.log" ||
     selhalo "záznam serveru příkazy nezapisuje, kontrola hesla v něm nic neříká"
 
-echo "Vše v pořádku."
+krok "Vše v pořádku."
