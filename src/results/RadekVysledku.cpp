@@ -125,7 +125,7 @@ UplatnenyRadek uplatnitRadekVysledku(const Zavod& z, const RadekVysledku& radek)
         return odmitnuti(QStringLiteral("hlídka se startovním číslem %1 v závodě není.")
                              .arg(radek.startovniCislo));
     if (pocet > 1)
-        return odmitnuti(QStringLiteral("startovní číslo %1 má v závodě %2 hlídek; "
+        return odmitnuti(QStringLiteral("startovní číslo %1 má v závodě víc hlídek (%2); "
                                         "nejdřív ho opravte ve startovní listině.")
                              .arg(radek.startovniCislo)
                              .arg(pocet));
