@@ -39,20 +39,10 @@ public:
     // to its result, which lives until the statement runs again.
     bool spustit(QSqlQuery*& dotaz, const QString& sql, const QVariantList& hodnoty = {}) {
         dotaz = nullptr;
-        if (!m_chyba.isEmpty())
+        QSqlQuery* pripraveny = pripravit(sql, !hodnoty.isEmpty());
+        if (!pripraveny)
             return false;
-        auto pripraveny = m_pripravene.find(sql);
-        if (pripraveny == m_pripravene.end()) {
-            auto novy = std::make_shared<QSqlQuery>(m_db);
-            novy->setForwardOnly(true);
-            // Statements without values run as they are: some (SET) cannot be prepared.
-            if (!hodnoty.isEmpty() && !novy->prepare(sql)) {
-                m_chyba = duvodChybyServeru(novy->lastError());
-                return false;
-            }
-            pripraveny = m_pripravene.insert(sql, novy);
-        }
-        QSqlQuery& q = **pripraveny;
+        QSqlQuery& q = *pripraveny;
         for (qsizetype i = 0; i < hodnoty.size(); ++i)
             q.bindValue(static_cast<int>(i), hodnoty[i]);
         if (!(hodnoty.isEmpty() ? q.exec(sql) : q.exec())) {
@@ -61,6 +51,25 @@ public:
         }
         dotaz = &q;
         return true;
+    }
+
+    // Prepares a statement with values ahead of running it: each preparation is
+    // a round trip of its own, better made before the race is locked.
+    QSqlQuery* pripravit(const QString& sql, bool sHodnotami = true) {
+        if (!m_chyba.isEmpty())
+            return nullptr;
+        auto pripraveny = m_pripravene.find(sql);
+        if (pripraveny == m_pripravene.end()) {
+            auto novy = std::make_shared<QSqlQuery>(m_db);
+            novy->setForwardOnly(true);
+            // Statements without values run as they are: some (SET) cannot be prepared.
+            if (sHodnotami && !novy->prepare(sql)) {
+                m_chyba = duvodChybyServeru(novy->lastError());
+                return nullptr;
+            }
+            pripraveny = m_pripravene.insert(sql, novy);
+        }
+        return pripraveny->get();
     }
 
     bool potvrdit() {
@@ -194,16 +203,36 @@ Rozhodnuti rozhodnout(const ZaznamNaServeru* precteny, const QByteArray* novy,
 
 // Ends a write that changed the race: the new version, the announcement (sent
 // by the server at commit) and the commit.
+const QString ZmenaZavodu = QStringLiteral(
+    "z AS (UPDATE trasomat.zavody SET verze = ?, zmenen = now(), zmenilo = ? WHERE id = ?) "
+    "SELECT pg_notify(?, ?)");
+
+QVariantList hodnotyZmenyZavodu(int idZavodu, qint64 verze, const QString& pracoviste) {
+    return {verze, pracoviste, idZavodu, kanalZavodu(idZavodu),
+            QStringLiteral("%1:%2").arg(idZavodu).arg(verze)};
+}
+
 bool dokoncitZmenu(Transakce& t, int idZavodu, qint64 verze, const QString& pracoviste) {
     QSqlQuery* q = nullptr;
-    return t.spustit(q,
-                     QStringLiteral("UPDATE trasomat.zavody SET verze = ?, zmenen = now(), "
-                                    "zmenilo = ? WHERE id = ?"),
-                     {verze, pracoviste, idZavodu}) &&
-           t.spustit(q, QStringLiteral("SELECT pg_notify(?, ?)"),
-                     {kanalZavodu(idZavodu), QStringLiteral("%1:%2").arg(idZavodu).arg(verze)}) &&
+    return t.spustit(q, QStringLiteral("WITH ") + ZmenaZavodu,
+                     hodnotyZmenyZavodu(idZavodu, verze, pracoviste)) &&
            t.potvrdit();
 }
+
+// One entry's write, read and written in two statements under the race's lock:
+// the race row locked with the patrol's row read, then the patrol, its log
+// line, the race's version and the announcement at once.
+const QString SqlCteniHlidky = QStringLiteral(
+    "SELECT z.verze, now(), h.data, h.verze, h.pracoviste, h.zmeneno FROM trasomat.zavody z "
+    "LEFT JOIN trasomat.hlidky h ON h.zavod = z.id AND h.id = ? WHERE z.id = ? FOR UPDATE OF z");
+const QString SqlZapisuHlidky =
+    QStringLiteral(
+        "WITH h AS (UPDATE trasomat.hlidky SET data = ?, verze = ?, pracoviste = ?, zmeneno = "
+        "now() "
+        "WHERE zavod = ? AND id = ?), "
+        "l AS (INSERT INTO trasomat.zmeny (zavod, verze, druh, hlidka, pracoviste, pred, po) "
+        "VALUES (?, ?, 'hlidka', ?, ?, ?, ?)), ") +
+    ZmenaZavodu;
 
 bool zapsatNastaveni(Transakce& t, int idZavodu, qint64 verze, const QString& pracoviste,
                      const QByteArray& pred, const QByteArray& po) {
@@ -633,18 +662,19 @@ VysledekZapisu zapsatHlidku(PripojeniKServeru& pripojeni, PrectenyZavod& precten
     const QString& pracoviste = pripojeni.pracoviste();
     const int idZavodu = precteny.id;
     Transakce t(pripojeni);
-    const auto zamceny = zamknoutZavod(t, idZavodu);
     QSqlQuery* q = nullptr;
-    if (!zamceny || !t.spustit(q,
-                               QStringLiteral("SELECT data, verze, pracoviste, zmeneno FROM "
-                                              "trasomat.hlidky WHERE zavod = ? AND id = ?"),
-                               {idZavodu, id})) {
+    if (!t.pripravit(SqlZapisuHlidky) || !t.spustit(q, SqlCteniHlidky, {id, idZavodu})) {
         v.chyba = t.chyba();
         return v;
     }
+    if (!q->next()) {
+        v.chyba = QStringLiteral("Závod mezitím někdo ze serveru odstranil.");
+        return v;
+    }
+    const ZamcenyZavod zamceny{q->value(0).toLongLong(), q->value(1).toDateTime()};
     std::optional<ZaznamNaServeru> naServeru;
-    if (q->next())
-        naServeru = zaznam(*q, 0);
+    if (!q->value(2).isNull())
+        naServeru = zaznam(*q, 2);
     const auto* cteno = precteny.hlidky.contains(id) ? &precteny.hlidky[id] : nullptr;
     switch (rozhodnout(cteno, &data, naServeru ? &*naServeru : nullptr)) {
     case Rozhodnuti::Nic:
@@ -678,18 +708,25 @@ VysledekZapisu zapsatHlidku(PripojeniKServeru& pripojeni, PrectenyZavod& precten
         }
         poradi = q->value(1).toInt() + 1;
     }
-    const qint64 verze = zamceny->verze + 1;
-    if (!zapsatRadkyHlidek(t, idZavodu, verze, pracoviste,
-                           {{id, naServeru ? &naServeru->data : nullptr, &data, poradi}}) ||
-        !dokoncitZmenu(t, idZavodu, verze, pracoviste)) {
+    const qint64 verze = zamceny.verze + 1;
+    const bool zapsano =
+        naServeru
+            ? t.spustit(q, SqlZapisuHlidky,
+                        QVariantList{data, verze, pracoviste, idZavodu, id, idZavodu, verze, id,
+                                     pracoviste, naServeru->data, data} +
+                            hodnotyZmenyZavodu(idZavodu, verze, pracoviste)) &&
+                  t.potvrdit()
+            : zapsatRadkyHlidek(t, idZavodu, verze, pracoviste, {{id, nullptr, &data, poradi}}) &&
+                  dokoncitZmenu(t, idZavodu, verze, pracoviste);
+    if (!zapsano) {
         v.chyba = t.chyba();
         return v;
     }
     if (!precteny.hlidky.contains(id))
         precteny.poradi.append(id);
-    precteny.hlidky.insert(id, {data, verze, pracoviste, zamceny->ted});
+    precteny.hlidky.insert(id, {data, verze, pracoviste, zamceny.ted});
     // The desk has seen every change only when none came in between.
-    if (precteny.verze == zamceny->verze)
+    if (precteny.verze == zamceny.verze)
         precteny.verze = verze;
     v.zmeneno = true;
     return v;
