@@ -8,10 +8,13 @@
 #include "model/Cas.h"
 #include "model/SouborZavodu.h"
 #include "model/Zavod.h"
+#include "server/OdberZmen.h"
 #include "server/PrectenyZavod.h"
 #include "server/VysledkyNaServeru.h"
 #include "server/ZavodNaServeru.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -85,6 +88,21 @@ TEST_F(VysledkyNaServeru, ALineIsAppliedAgainToTheNewerRaceAndMayThenBeRefused) 
     EXPECT_EQ(zapis.chyba, QStringLiteral("hlídka se startovním číslem 1 v závodě není."));
     EXPECT_FALSE(zapis.chybaServeru);
     EXPECT_EQ(naServeru(), pred);
+}
+
+TEST_F(VysledkyNaServeru, AWrittenLineIsAnnouncedToTheDesksOnTheRace) {
+    OdberZmen odber(*start, precteny.id);
+    ASSERT_TRUE(odber.prihlasit().isEmpty());
+    qint64 videno = 0;
+    QObject::connect(&odber, &OdberZmen::zmenaZavodu, &odber, [&](qint64 v) { videno = v; });
+
+    ASSERT_TRUE(zapsatRadekVysledkuNaServer(*vysledky, precteny, *zavod,
+                                            radek(QStringLiteral("1;9:00:00;10:00:00")))
+                    .chyba.isEmpty());
+    const QDeadlineTimer limit(10000);
+    while (videno != precteny.verze && !limit.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    EXPECT_EQ(videno, precteny.verze);
 }
 
 TEST_F(VysledkyNaServeru, ALostServerIsNoRefusalOfTheLine) {
