@@ -201,8 +201,8 @@ Rozhodnuti rozhodnout(const ZaznamNaServeru* precteny, const QByteArray* novy,
     return serverBezZmeny ? Rozhodnuti::Zapsat : Rozhodnuti::Konflikt;
 }
 
-// Ends a write that changed the race: the new version, the announcement (sent
-// by the server at commit) and the commit.
+// The end of a statement that changes the race: its new version, and the
+// announcement (sent by the server at commit).
 const QString ZmenaZavodu = QStringLiteral(
     "z AS (UPDATE trasomat.zavody SET verze = ?, zmenen = now(), zmenilo = ? WHERE id = ?) "
     "SELECT pg_notify(?, ?)");
@@ -212,6 +212,8 @@ QVariantList hodnotyZmenyZavodu(int idZavodu, qint64 verze, const QString& praco
             QStringLiteral("%1:%2").arg(idZavodu).arg(verze)};
 }
 
+// Ends a write that changed the race: the new version, the announcement and
+// the commit.
 bool dokoncitZmenu(Transakce& t, int idZavodu, qint64 verze, const QString& pracoviste) {
     QSqlQuery* q = nullptr;
     return t.spustit(q, QStringLiteral("WITH ") + ZmenaZavodu,
@@ -226,12 +228,10 @@ const QString SqlCteniHlidky = QStringLiteral(
     "SELECT z.verze, now(), h.data, h.verze, h.pracoviste, h.zmeneno FROM trasomat.zavody z "
     "LEFT JOIN trasomat.hlidky h ON h.zavod = z.id AND h.id = ? WHERE z.id = ? FOR UPDATE OF z");
 const QString SqlZapisuHlidky =
-    QStringLiteral(
-        "WITH h AS (UPDATE trasomat.hlidky SET data = ?, verze = ?, pracoviste = ?, zmeneno = "
-        "now() "
-        "WHERE zavod = ? AND id = ?), "
-        "l AS (INSERT INTO trasomat.zmeny (zavod, verze, druh, hlidka, pracoviste, pred, po) "
-        "VALUES (?, ?, 'hlidka', ?, ?, ?, ?)), ") +
+    QStringLiteral("WITH h AS (UPDATE trasomat.hlidky SET data = ?, verze = ?, pracoviste = ?, "
+                   "zmeneno = now() WHERE zavod = ? AND id = ?), "
+                   "l AS (INSERT INTO trasomat.zmeny (zavod, verze, druh, hlidka, pracoviste, "
+                   "pred, po) VALUES (?, ?, 'hlidka', ?, ?, ?, ?)), ") +
     ZmenaZavodu;
 
 bool zapsatNastaveni(Transakce& t, int idZavodu, qint64 verze, const QString& pracoviste,
