@@ -12,6 +12,7 @@ const QList<HarnesFuzzeru>& harnesyFuzzeru() {
         {"obnova-zavodu", fuzzObnovaZavodu},
         {"obnova-zavodu-zpracovani", fuzzZpracovaniObnovy},
         {"radky-textu", fuzzRadkyTextu},
+        {"zapsat-vysledky", fuzzSouborVysledku},
     };
     return harnesy;
 }

@@ -51,6 +51,11 @@ QString fuzzZpracovaniObnovy(const uint8_t* data, size_t velikost);
 // one per line break, and read back the same from what the program writes.
 QString fuzzRadkyTextu(const uint8_t* data, size_t velikost);
 
+// The results file of trasomat-cli zapsat-vysledky, read alone: every line
+// after the header once, in file order, refused or with fields the result
+// frame's boxes hold, and the accepted lines read back the same once written.
+QString fuzzSouborVysledku(const uint8_t* data, size_t velikost);
+
 struct HarnesFuzzeru {
     const char* nazev; // the folder name under korpus/ and regrese/
     VstupFuzzeru vstup;

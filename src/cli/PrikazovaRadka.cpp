@@ -3,6 +3,7 @@
 #include "cli/MistoZavodu.h"
 #include "cli/OtevreniZavodu.h"
 #include "cli/PrikazTisku.h"
+#include "cli/PrikazZapsatVysledky.h"
 #include "cli/PrikazyImportuExportu.h"
 #include "cli/PrikazyPoharu.h"
 #include "cli/PrikazyServeru.h"
@@ -111,6 +112,18 @@ QString napovedaCli() {
         "  setridit ZAVOD.dat [VYSTUP.dat]\n"
         "                     setřídí výsledkovou listinu (umístění, body, třídy)\n"
         "                     a zapíše závod zpět, nebo do výstupního souboru\n"
+        "  zapsat-vysledky ZAVOD.dat VYSLEDKY.csv\n"
+        "                     zapíše výsledky hlídek ze souboru tak, jako je zapisuje\n"
+        "                     rámec výsledků; řádek souboru je jedna hlídka, první\n"
+        "                     řádek je záhlaví; pole oddělená \";\" (UTF-8 nebo\n"
+        "                     Windows-1250): startovní číslo; startovní čas H:MM:SS\n"
+        "                     (prázdný: předpokládaný); cílový čas; výsledky K1 až K12\n"
+        "                     (trestné minuty, D za nesplněnou diskvalifikační kontrolu,\n"
+        "                     prázdné: 0 nebo splněno); zdržení K1 až K12 v sekundách;\n"
+        "                     dodatečná diskvalifikace (ano, nebo prázdné); důvod\n"
+        "                     diskvalifikace. Odmítnutý řádek vypíše jako „Řádek N:\n"
+        "                     důvod“, ostatní zapíše (na serveru každý zvlášť) a skončí\n"
+        "                     s kódem 1\n"
         "  import-csv VSTUP.csv VYSTUP.dat\n"
         "  import-cs2 VSTUP.cs2 VYSTUP.dat\n"
         "                     založí nový závod z přihlášek (CSV oddělené středníkem,\n"
@@ -203,6 +216,7 @@ const QList<Prikaz>& prikazy() {
         {"priznaky", 1, prikazPriznaky},
         {"sumarizace", VolneArgumenty, prikazSumarizace},
         {"tisk", VolneArgumenty, prikazTisku},
+        {"zapsat-vysledky", VolneArgumenty, prikazZapsatVysledky},
         {"import-csv", 2,
          [](const QStringList& a, QTextStream&, QTextStream& e) {
              return importCsv(a[0], a[1], e);

@@ -43,6 +43,10 @@ ReakceKlavesyVysledku reakceNaKlavesuVysledku(char32_t znak) {
                                    : ReakceKlavesyVysledku::Zahodit;
 }
 
+int nejviceZnakuPoleVysledku(DruhPoleVysledku druh) {
+    return druh == DruhPoleVysledku::Zdrzeni ? 4 : 2;
+}
+
 QString opustitPoleVysledku(DruhPoleVysledku druh, const QString& text, Dialogy& dialogy) {
     switch (druh) {
     case DruhPoleVysledku::TrestneMinuty:

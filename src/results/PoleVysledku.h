@@ -24,6 +24,10 @@ enum class ReakceKlavesyVysledku {
 
 ReakceKlavesyVysledku reakceNaKlavesuVysledku(char32_t znak);
 
+// How many characters a box takes: two for penalty minutes and each part of a
+// time, four for the holding seconds.
+int nejviceZnakuPoleVysledku(DruhPoleVysledku druh);
+
 // Empty penalty minutes and holding become "0", a holding above 2600 silently
 // "2600"; empty hours become "0", above 23 "23" with a message; empty minutes or
 // seconds become "00", above 59 "59" with a message.

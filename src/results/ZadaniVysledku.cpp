@@ -27,17 +27,9 @@ QString radekZavodnika(const Mrizka& vsl, int r, int prijmeni, int jmeno, int ro
            bunka(rocnik) + QStringLiteral(") - ") + bunka(oddil);
 }
 
-// "H:MM:SS" or "HH:MM:SS" into its three boxes.
-PoleCasu rozdelitCas(const QString& text) {
-    PoleCasu cas;
-    cas.hodiny = text.left(text.size() == 8 ? 2 : 1);
-    cas.minuty = text.mid(text.size() - 5, 2);
-    cas.sekundy = text.right(2);
-    return cas;
-}
-
-RadekKontroly radekKontroly(const Disciplina& d, const QList<int>& kategorie,
-                            const QString& vysledek, const QString& zdrzeni) {
+// The kind of a control row for the categories of a patrol, with the boxes'
+// initial texts.
+RadekKontroly druhRadkuKontroly(const Disciplina& d, const QList<int>& kategorie) {
     RadekKontroly radek;
     bool plni = false;
     for (int k : kategorie)
@@ -45,16 +37,22 @@ RadekKontroly radekKontroly(const Disciplina& d, const QList<int>& kategorie,
     if (!plni)
         return radek;
     radek.zobrazeneZdrzeni = true;
+    radek.zobrazenyTrestneMinuty = !d.Diskvalifikacni;
+    return radek;
+}
+
+RadekKontroly radekKontroly(const Disciplina& d, const QList<int>& kategorie,
+                            const QString& vysledek, const QString& zdrzeni) {
+    RadekKontroly radek = druhRadkuKontroly(d, kategorie);
+    if (!radek.zobrazeneZdrzeni)
+        return radek;
     radek.zdrzeni = zdrzeni;
-    if (d.Diskvalifikacni) {
+    if (!radek.zobrazenyTrestneMinuty)
         radek.diskvalifikace = vysledek == QStringLiteral("D");
-    } else {
-        radek.zobrazenyTrestneMinuty = true;
-        // Only penalty minutes: a mark left from the time the control was judged
-        // otherwise is no penalty.
-        if (textNaCeleCislo(vysledek))
-            radek.trestneMinuty = vysledek;
-    }
+    // Only penalty minutes: a mark left from the time the control was judged
+    // otherwise is no penalty.
+    else if (textNaCeleCislo(vysledek))
+        radek.trestneMinuty = vysledek;
     return radek;
 }
 
@@ -88,8 +86,9 @@ NactenaHlidka nacistHlidku(const Zavod& z, const Mrizka& vsl, int r) {
 
     // A patrol without a result starts at its planned time.
     const bool bezVysledku = bunka(Vsl::KonecnyCas) == casNaText(0);
-    h.pole.start = rozdelitCas(bunka(bezVysledku ? Vsl::PredpokladanyCasStart : Vsl::CasStart));
-    h.pole.cil = rozdelitCas(bunka(Vsl::CasCil));
+    h.pole.start =
+        rozdelitCasDoPoli(bunka(bezVysledku ? Vsl::PredpokladanyCasStart : Vsl::CasStart));
+    h.pole.cil = rozdelitCasDoPoli(bunka(Vsl::CasCil));
     return h;
 }
 
@@ -113,25 +112,45 @@ void zapsatVysledekHlidky(PracovniData& data, int32_t id, const VysledekHlidky& 
 
     Zavod& z = data.zavod();
     for (int i = 1; i <= z.PocetHlidek; ++i) {
-        Hlidka& h = z.Hlidky[i];
-        if (h.ID != id)
-            continue;
-        for (int k = 1; k <= PocetKontrol; ++k) {
-            h.VysledekKontroly[k] =
-                Win1250::oriznout(v.VysledekKontroly[k].trimmed(), Hlidka::SirkaVysledku);
-            h.Zdrzeni[k] = v.Zdrzeni[k];
+        if (z.Hlidky[i].ID == id) {
+            zapsatVysledekDoHlidky(z.Hlidky[i], v);
+            break;
         }
-        h.CasStart = v.CasStart;
-        h.CasCil = v.CasCil;
-        h.CasNaTrati = v.CasNaTrati;
-        h.TrestneMinuty = v.TrestneMinuty;
-        h.ZdrznyCas = v.ZdrznyCas;
-        h.KonecnyCas = v.KonecnyCas;
-        h.DodatecnaDiskvalifikace = v.DodatecnaDiskvalifikace;
-        h.Diskvalifikace = v.Diskvalifikace;
-        h.DuvodDiskvalifikace = Win1250::oriznout(v.DuvodDiskvalifikace, Hlidka::SirkaDuvodu);
-        break;
     }
+}
+
+void zapsatVysledekDoHlidky(Hlidka& h, const VysledekHlidky& v) {
+    for (int k = 1; k <= PocetKontrol; ++k) {
+        h.VysledekKontroly[k] =
+            Win1250::oriznout(v.VysledekKontroly[k].trimmed(), Hlidka::SirkaVysledku);
+        h.Zdrzeni[k] = v.Zdrzeni[k];
+    }
+    h.CasStart = v.CasStart;
+    h.CasCil = v.CasCil;
+    h.CasNaTrati = v.CasNaTrati;
+    h.TrestneMinuty = v.TrestneMinuty;
+    h.ZdrznyCas = v.ZdrznyCas;
+    h.KonecnyCas = v.KonecnyCas;
+    h.DodatecnaDiskvalifikace = v.DodatecnaDiskvalifikace;
+    h.Diskvalifikace = v.Diskvalifikace;
+    h.DuvodDiskvalifikace = Win1250::oriznout(v.DuvodDiskvalifikace, Hlidka::SirkaDuvodu);
+}
+
+PoleOdJedne<RadekKontroly, PocetKontrol> radkyKontrolKategorie(const Zavod& z,
+                                                               const QString& zkratkaKategorie) {
+    const QList<int> kategorie = kategorieSeZkratkou(z, zkratkaKategorie.trimmed());
+    PoleOdJedne<RadekKontroly, PocetKontrol> radky;
+    for (int k = 1; k <= PocetKontrol; ++k)
+        radky[k] = druhRadkuKontroly(z.Discipliny[k], kategorie);
+    return radky;
+}
+
+PoleCasu rozdelitCasDoPoli(const QString& text) {
+    PoleCasu cas;
+    cas.hodiny = text.left(text.size() == 8 ? 2 : 1);
+    cas.minuty = text.mid(text.size() - 5, 2);
+    cas.sekundy = text.right(2);
+    return cas;
 }
 
 ZadaniVysledku::ZadaniVysledku(PracovniData& data, Dialogy& dialogy)

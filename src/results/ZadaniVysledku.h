@@ -33,6 +33,20 @@ NactenaHlidka nacistHlidku(const Zavod& zavod, const Mrizka& vysledkovaListina, 
 // patrol's ID. Place, planned start, points, class and advancement stay.
 void zapsatVysledekHlidky(PracovniData& data, int32_t id, const VysledekHlidky& vysledek);
 
+// What the frame's confirmation stores in the patrol record (the record part of
+// zapsatVysledekHlidky).
+void zapsatVysledekDoHlidky(Hlidka& hlidka, const VysledekHlidky& vysledek);
+
+// The control rows a patrol of the category with this abbreviation gets in the
+// frame: their kinds, with the boxes' initial texts. A patrol without a category,
+// or with one no category has, takes no control.
+PoleOdJedne<RadekKontroly, PocetKontrol> radkyKontrolKategorie(const Zavod& zavod,
+                                                               const QString& zkratkaKategorie);
+
+// A time as the results table writes it ("H:MM:SS" or "HH:MM:SS") in the
+// frame's three boxes, as a patrol is loaded.
+PoleCasu rozdelitCasDoPoli(const QString& text);
+
 // Whether two loads of the frame show the same boxes (which control rows, and
 // of which kind): typed values then still belong where they stand.
 bool stejneRozlozeniPoli(const VstupVysledku& a, const VstupVysledku& b);

@@ -10,6 +10,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 #include <QtEndian>
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -38,20 +39,10 @@ public:
     // to its result, which lives until the statement runs again.
     bool spustit(QSqlQuery*& dotaz, const QString& sql, const QVariantList& hodnoty = {}) {
         dotaz = nullptr;
-        if (!m_chyba.isEmpty())
+        QSqlQuery* pripraveny = pripravit(sql, !hodnoty.isEmpty());
+        if (!pripraveny)
             return false;
-        auto pripraveny = m_pripravene.find(sql);
-        if (pripraveny == m_pripravene.end()) {
-            auto novy = std::make_shared<QSqlQuery>(m_db);
-            novy->setForwardOnly(true);
-            // Statements without values run as they are: some (SET) cannot be prepared.
-            if (!hodnoty.isEmpty() && !novy->prepare(sql)) {
-                m_chyba = duvodChybyServeru(novy->lastError());
-                return false;
-            }
-            pripraveny = m_pripravene.insert(sql, novy);
-        }
-        QSqlQuery& q = **pripraveny;
+        QSqlQuery& q = *pripraveny;
         for (qsizetype i = 0; i < hodnoty.size(); ++i)
             q.bindValue(static_cast<int>(i), hodnoty[i]);
         if (!(hodnoty.isEmpty() ? q.exec(sql) : q.exec())) {
@@ -60,6 +51,25 @@ public:
         }
         dotaz = &q;
         return true;
+    }
+
+    // Prepares a statement with values ahead of running it: each preparation is
+    // a round trip of its own, better made before the race is locked.
+    QSqlQuery* pripravit(const QString& sql, bool sHodnotami = true) {
+        if (!m_chyba.isEmpty())
+            return nullptr;
+        auto pripraveny = m_pripravene.find(sql);
+        if (pripraveny == m_pripravene.end()) {
+            auto novy = std::make_shared<QSqlQuery>(m_db);
+            novy->setForwardOnly(true);
+            // Statements without values run as they are: some (SET) cannot be prepared.
+            if (sHodnotami && !novy->prepare(sql)) {
+                m_chyba = duvodChybyServeru(novy->lastError());
+                return nullptr;
+            }
+            pripraveny = m_pripravene.insert(sql, novy);
+        }
+        return pripraveny->get();
     }
 
     bool potvrdit() {
@@ -191,18 +201,38 @@ Rozhodnuti rozhodnout(const ZaznamNaServeru* precteny, const QByteArray* novy,
     return serverBezZmeny ? Rozhodnuti::Zapsat : Rozhodnuti::Konflikt;
 }
 
-// Ends a write that changed the race: the new version, the announcement (sent
-// by the server at commit) and the commit.
+// The end of a statement that changes the race: its new version, and the
+// announcement (sent by the server at commit).
+const QString ZmenaZavodu = QStringLiteral(
+    "z AS (UPDATE trasomat.zavody SET verze = ?, zmenen = now(), zmenilo = ? WHERE id = ?) "
+    "SELECT pg_notify(?, ?)");
+
+QVariantList hodnotyZmenyZavodu(int idZavodu, qint64 verze, const QString& pracoviste) {
+    return {verze, pracoviste, idZavodu, kanalZavodu(idZavodu),
+            QStringLiteral("%1:%2").arg(idZavodu).arg(verze)};
+}
+
+// Ends a write that changed the race: the new version, the announcement and
+// the commit.
 bool dokoncitZmenu(Transakce& t, int idZavodu, qint64 verze, const QString& pracoviste) {
     QSqlQuery* q = nullptr;
-    return t.spustit(q,
-                     QStringLiteral("UPDATE trasomat.zavody SET verze = ?, zmenen = now(), "
-                                    "zmenilo = ? WHERE id = ?"),
-                     {verze, pracoviste, idZavodu}) &&
-           t.spustit(q, QStringLiteral("SELECT pg_notify(?, ?)"),
-                     {kanalZavodu(idZavodu), QStringLiteral("%1:%2").arg(idZavodu).arg(verze)}) &&
+    return t.spustit(q, QStringLiteral("WITH ") + ZmenaZavodu,
+                     hodnotyZmenyZavodu(idZavodu, verze, pracoviste)) &&
            t.potvrdit();
 }
+
+// One entry's write, read and written in two statements under the race's lock:
+// the race row locked with the patrol's row read, then the patrol, its log
+// line, the race's version and the announcement at once.
+const QString SqlCteniHlidky = QStringLiteral(
+    "SELECT z.verze, now(), h.data, h.verze, h.pracoviste, h.zmeneno FROM trasomat.zavody z "
+    "LEFT JOIN trasomat.hlidky h ON h.zavod = z.id AND h.id = ? WHERE z.id = ? FOR UPDATE OF z");
+const QString SqlZapisuHlidky =
+    QStringLiteral("WITH h AS (UPDATE trasomat.hlidky SET data = ?, verze = ?, pracoviste = ?, "
+                   "zmeneno = now() WHERE zavod = ? AND id = ?), "
+                   "l AS (INSERT INTO trasomat.zmeny (zavod, verze, druh, hlidka, pracoviste, "
+                   "pred, po) VALUES (?, ?, 'hlidka', ?, ?, ?, ?)), ") +
+    ZmenaZavodu;
 
 bool zapsatNastaveni(Transakce& t, int idZavodu, qint64 verze, const QString& pracoviste,
                      const QByteArray& pred, const QByteArray& po) {
@@ -217,30 +247,87 @@ bool zapsatNastaveni(Transakce& t, int idZavodu, qint64 verze, const QString& pr
     return t.chyba().isEmpty();
 }
 
-// Writes one patrol row: added (no `pred`), changed, or deleted (no `po`).
-bool zapsatRadekHlidky(Transakce& t, int idZavodu, qint64 verze, const QString& pracoviste,
-                       qint32 id, const QByteArray* pred, const QByteArray* po, int poradi) {
+// One patrol row to write: added (no `pred`), changed, or deleted (no `po`).
+struct ZapisHlidky {
+    qint32 id = 0;
+    const QByteArray* pred = nullptr;
+    const QByteArray* po = nullptr;
+    int poradi = 0; // the position of an added row
+};
+
+// Rows per statement. The values of a statement travel in its text (a patrol
+// row and its log line some 2 KB), so a whole race goes in a few statements of
+// some 200 KB each instead of a round trip per row.
+constexpr qsizetype RadkuNaPrikaz = 100;
+
+// "(?, ?), (?, ?)" for `pocet` rows of the tuple `radek`.
+QString radkyHodnot(qsizetype pocet, const QString& radek) {
+    QStringList radky;
+    radky.fill(radek, pocet);
+    return radky.join(QStringLiteral(", "));
+}
+
+// Writes patrol rows, each with the race's version `verze` and a line in the
+// change log, in the order given (deleted rows first, so that added ones find
+// their positions free).
+bool zapsatRadkyHlidek(Transakce& t, int idZavodu, qint64 verze, const QString& pracoviste,
+                       const QList<ZapisHlidky>& radky) {
     QSqlQuery* q = nullptr;
-    bool ok = false;
-    if (!po)
-        ok = t.spustit(q, QStringLiteral("DELETE FROM trasomat.hlidky WHERE zavod = ? AND id = ?"),
-                       {idZavodu, id});
-    else if (!pred)
-        ok =
-            t.spustit(q,
-                      QStringLiteral("INSERT INTO trasomat.hlidky (zavod, id, poradi, data, verze, "
-                                     "pracoviste, zmeneno) VALUES (?, ?, ?, ?, ?, ?, now())"),
-                      {idZavodu, id, poradi, *po, verze, pracoviste});
-    else
-        ok = t.spustit(q,
-                       QStringLiteral("UPDATE trasomat.hlidky SET data = ?, verze = ?, "
-                                      "pracoviste = ?, zmeneno = now() WHERE zavod = ? AND id = ?"),
-                       {*po, verze, pracoviste, idZavodu, id});
-    if (!ok)
-        return false;
-    zapsatDoLogu(t, idZavodu, verze, QStringLiteral("hlidka"), id, pracoviste,
-                 pred ? *pred : QByteArray(), po ? *po : QByteArray());
-    return t.chyba().isEmpty();
+    for (qsizetype od = 0; od < radky.size(); od += RadkuNaPrikaz) {
+        QVariantList smazane{idZavodu};
+        QVariantList pridane;
+        QVariantList zmenene{verze, pracoviste};
+        QVariantList log;
+        qsizetype smazanych = 0;
+        qsizetype pridanych = 0;
+        qsizetype zmenenych = 0;
+        const qsizetype radku = std::min(RadkuNaPrikaz, radky.size() - od);
+        for (qsizetype i = od; i < od + radku; ++i) {
+            const ZapisHlidky& z = radky[i];
+            if (!z.po) {
+                smazane << z.id;
+                ++smazanych;
+            } else if (!z.pred) {
+                pridane << idZavodu << z.id << z.poradi << *z.po << verze << pracoviste;
+                ++pridanych;
+            } else {
+                zmenene << z.id << *z.po;
+                ++zmenenych;
+            }
+            log << idZavodu << verze << QStringLiteral("hlidka") << z.id << pracoviste
+                << bajty(z.pred ? *z.pred : QByteArray()) << bajty(z.po ? *z.po : QByteArray());
+        }
+        zmenene << idZavodu;
+        if (smazanych > 0 &&
+            !t.spustit(q,
+                       QStringLiteral("DELETE FROM trasomat.hlidky WHERE zavod = ? AND id IN (%1)")
+                           .arg(radkyHodnot(smazanych, QStringLiteral("?"))),
+                       smazane))
+            return false;
+        if (pridanych > 0 &&
+            !t.spustit(
+                q,
+                QStringLiteral("INSERT INTO trasomat.hlidky (zavod, id, poradi, data, verze, "
+                               "pracoviste, zmeneno) VALUES %1")
+                    .arg(radkyHodnot(pridanych, QStringLiteral("(?, ?, ?, ?, ?, ?, now())"))),
+                pridane))
+            return false;
+        if (zmenenych > 0 &&
+            !t.spustit(q,
+                       QStringLiteral("UPDATE trasomat.hlidky h SET data = v.data, verze = ?, "
+                                      "pracoviste = ?, zmeneno = now() FROM (VALUES %1) AS v (id, "
+                                      "data) WHERE h.zavod = ? AND h.id = v.id")
+                           .arg(radkyHodnot(zmenenych, QStringLiteral("(?::integer, ?::bytea)"))),
+                       zmenene))
+            return false;
+        if (!t.spustit(q,
+                       QStringLiteral("INSERT INTO trasomat.zmeny (zavod, verze, druh, hlidka, "
+                                      "pracoviste, pred, po) VALUES %1")
+                           .arg(radkyHodnot(radku, QStringLiteral("(?, ?, ?, ?, ?, ?, ?)"))),
+                       log))
+            return false;
+    }
+    return true;
 }
 
 Konflikt konfliktRadku(Transakce& t, int idZavodu, bool nastaveni, qint32 id,
@@ -309,16 +396,26 @@ bool zapsatPoradi(Transakce& t, int idZavodu, const QList<qint32>& pred,
     QHash<qint32, int> puvodni;
     for (qsizetype i = 0; i < pred.size(); ++i)
         puvodni.insert(pred[i], static_cast<int>(i + 1));
-    QSqlQuery* q = nullptr;
+    QList<std::pair<qint32, int>> presunute;
     for (qsizetype i = 0; i < poradi.size(); ++i) {
         const qint32 id = poradi[i];
         const int pozice = static_cast<int>(i + 1);
-        if (pridane.contains(id) || puvodni.value(id) == pozice)
-            continue;
+        if (!pridane.contains(id) && puvodni.value(id) != pozice)
+            presunute.append({id, pozice});
+    }
+    QSqlQuery* q = nullptr;
+    for (qsizetype od = 0; od < presunute.size(); od += RadkuNaPrikaz) {
+        const qsizetype radku = std::min(RadkuNaPrikaz, presunute.size() - od);
+        QVariantList hodnoty;
+        for (qsizetype i = od; i < od + radku; ++i)
+            hodnoty << presunute[i].first << presunute[i].second;
+        hodnoty << idZavodu;
         if (!t.spustit(q,
-                       QStringLiteral("UPDATE trasomat.hlidky SET poradi = ? WHERE zavod = ? AND "
-                                      "id = ?"),
-                       {pozice, idZavodu, id}))
+                       QStringLiteral("UPDATE trasomat.hlidky h SET poradi = v.poradi FROM "
+                                      "(VALUES %1) AS v (id, poradi) WHERE h.zavod = ? AND "
+                                      "h.id = v.id")
+                           .arg(radkyHodnot(radku, QStringLiteral("(?::integer, ?::integer)"))),
+                       hodnoty))
             return false;
     }
     return true;
@@ -401,14 +498,15 @@ QString zalozitZavod(PripojeniKServeru& pripojeni, const QString& nazev, const Z
     zapsatDoLogu(t, p.id, verze, QStringLiteral("nastaveni"), std::nullopt, pracoviste, {},
                  r.nastaveni);
     p.nastaveni = {r.nastaveni, verze, pracoviste, ted};
+    QList<ZapisHlidky> radky;
     for (qsizetype i = 0; i < r.poradi.size(); ++i) {
         const qint32 id = r.poradi[i];
         const QByteArray& data = r.hlidky[id];
-        if (!zapsatRadekHlidky(t, p.id, verze, pracoviste, id, nullptr, &data,
-                               static_cast<int>(i + 1)))
-            return t.chyba();
+        radky.append({id, nullptr, &data, static_cast<int>(i + 1)});
         p.hlidky.insert(id, {data, verze, pracoviste, ted});
     }
+    if (!zapsatRadkyHlidek(t, p.id, verze, pracoviste, radky))
+        return t.chyba();
     p.poradi = r.poradi;
     if (!dokoncitZmenu(t, p.id, verze, pracoviste))
         return t.chyba();
@@ -517,14 +615,19 @@ VysledekZapisu zapsatZavod(PripojeniKServeru& pripojeni, PrectenyZavod& precteny
     std::stable_sort(kZapsani.begin(), kZapsani.end(), [&](qint32 a, qint32 b) {
         return !novy.hlidky.contains(a) && novy.hlidky.contains(b);
     });
+    QList<ZapisHlidky> radky;
     for (qint32 id : kZapsani) {
         const auto* pred = server.hlidky.contains(id) ? &server.hlidky[id].data : nullptr;
         const auto* po = novy.hlidky.contains(id) ? &novy.hlidky[id] : nullptr;
-        if (!zapsatRadekHlidky(t, idZavodu, verze, pracoviste, id, pred, po, pozice.value(id))) {
-            v.chyba = t.chyba();
-            return v;
-        }
-        if (po)
+        radky.append({id, pred, po, pozice.value(id)});
+    }
+    if (!zapsatRadkyHlidek(t, idZavodu, verze, pracoviste, radky)) {
+        v.chyba = t.chyba();
+        return v;
+    }
+    // Only now: the rows above point into `server`.
+    for (qint32 id : kZapsani) {
+        if (const auto po = novy.hlidky.constFind(id); po != novy.hlidky.cend())
             server.hlidky.insert(id, {*po, verze, pracoviste, zamceny->ted});
         else
             server.hlidky.remove(id);
@@ -559,18 +662,19 @@ VysledekZapisu zapsatHlidku(PripojeniKServeru& pripojeni, PrectenyZavod& precten
     const QString& pracoviste = pripojeni.pracoviste();
     const int idZavodu = precteny.id;
     Transakce t(pripojeni);
-    const auto zamceny = zamknoutZavod(t, idZavodu);
     QSqlQuery* q = nullptr;
-    if (!zamceny || !t.spustit(q,
-                               QStringLiteral("SELECT data, verze, pracoviste, zmeneno FROM "
-                                              "trasomat.hlidky WHERE zavod = ? AND id = ?"),
-                               {idZavodu, id})) {
+    if (!t.pripravit(SqlZapisuHlidky) || !t.spustit(q, SqlCteniHlidky, {id, idZavodu})) {
         v.chyba = t.chyba();
         return v;
     }
+    if (!q->next()) {
+        v.chyba = QStringLiteral("Závod mezitím někdo ze serveru odstranil.");
+        return v;
+    }
+    const ZamcenyZavod zamceny{q->value(0).toLongLong(), q->value(1).toDateTime()};
     std::optional<ZaznamNaServeru> naServeru;
-    if (q->next())
-        naServeru = zaznam(*q, 0);
+    if (!q->value(2).isNull())
+        naServeru = zaznam(*q, 2);
     const auto* cteno = precteny.hlidky.contains(id) ? &precteny.hlidky[id] : nullptr;
     switch (rozhodnout(cteno, &data, naServeru ? &*naServeru : nullptr)) {
     case Rozhodnuti::Nic:
@@ -604,18 +708,25 @@ VysledekZapisu zapsatHlidku(PripojeniKServeru& pripojeni, PrectenyZavod& precten
         }
         poradi = q->value(1).toInt() + 1;
     }
-    const qint64 verze = zamceny->verze + 1;
-    if (!zapsatRadekHlidky(t, idZavodu, verze, pracoviste, id,
-                           naServeru ? &naServeru->data : nullptr, &data, poradi) ||
-        !dokoncitZmenu(t, idZavodu, verze, pracoviste)) {
+    const qint64 verze = zamceny.verze + 1;
+    const bool zapsano =
+        naServeru
+            ? t.spustit(q, SqlZapisuHlidky,
+                        QVariantList{data, verze, pracoviste, idZavodu, id, idZavodu, verze, id,
+                                     pracoviste, naServeru->data, data} +
+                            hodnotyZmenyZavodu(idZavodu, verze, pracoviste)) &&
+                  t.potvrdit()
+            : zapsatRadkyHlidek(t, idZavodu, verze, pracoviste, {{id, nullptr, &data, poradi}}) &&
+                  dokoncitZmenu(t, idZavodu, verze, pracoviste);
+    if (!zapsano) {
         v.chyba = t.chyba();
         return v;
     }
     if (!precteny.hlidky.contains(id))
         precteny.poradi.append(id);
-    precteny.hlidky.insert(id, {data, verze, pracoviste, zamceny->ted});
+    precteny.hlidky.insert(id, {data, verze, pracoviste, zamceny.ted});
     // The desk has seen every change only when none came in between.
-    if (precteny.verze == zamceny->verze)
+    if (precteny.verze == zamceny.verze)
         precteny.verze = verze;
     v.zmeneno = true;
     return v;

@@ -19,6 +19,10 @@ protected:
         ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
         csv.write("a;b;c;d;e;f;g;h;i;j\r\n3;hruba;iva;11;TJ Lesy;;;;;mzd\r\n");
         csv.close();
+        QFile vysledky(vysledkyCsv);
+        ASSERT_TRUE(vysledky.open(QIODevice::WriteOnly));
+        vysledky.write("cislo;start;cil\r\n1;;10:00:00\r\n");
+        vysledky.close();
         ASSERT_TRUE(QFile::copy(cestaTestovacichDat(QStringLiteral("ukazkovy-zavod.dat")), zavod));
         QFile::setPermissions(zavod, QFile::ReadOwner | QFile::WriteOwner);
     }
@@ -28,7 +32,9 @@ protected:
     }
     // Every command that writes a race file, writing `zavod`.
     QList<QStringList> prikazy() const {
-        return {{QStringLiteral("novy"), zavod},
+        // Results first: the sample race has the patrol they are for.
+        return {{QStringLiteral("zapsat-vysledky"), zavod, vysledkyCsv},
+                {QStringLiteral("novy"), zavod},
                 {QStringLiteral("setridit"), zavod, zavod},
                 {QStringLiteral("import-csv"), vstupCsv, zavod}};
     }
@@ -36,6 +42,7 @@ protected:
     QTemporaryDir slozka;
     const QString zavod = QDir(slozka.path()).filePath(QStringLiteral("zavod.dat"));
     const QString vstupCsv = QDir(slozka.path()).filePath(QStringLiteral("prihlasky.csv"));
+    const QString vysledkyCsv = QDir(slozka.path()).filePath(QStringLiteral("vysledky.csv"));
 };
 
 TEST_F(ZapisZavoduCli, ARaceAnotherCopyHoldsIsNotWritten) {

@@ -7,13 +7,18 @@
 
 #include "cli/SpusteniCli.h"
 #include "common/TestovaciData.h"
+#include "model/Cas.h"
 #include "model/SouborZavodu.h"
 #include "model/Zavod.h"
 #include "server/OdberZmen.h"
 #include "server/ZavodNaServeru.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 
@@ -106,5 +111,87 @@ TEST(MereniNaServeru, DISABLED_FullRaceDownloadAndRanking) {
         const BehCli beh = spustitCliVProcesu({QStringLiteral("setridit"), adresa});
         ASSERT_EQ(beh.kod, 0) << beh.chyby.toStdString();
         std::printf("setridit na serveru, %s: %.1f ms\n", kolo, ms(t.nsecsElapsed()));
+    }
+}
+
+namespace {
+
+// A results line for each patrol of plnyZavod (categories K5 and K6 of the
+// sample race): penalties at K1, "D" at K2 now and then, holding at K1.
+QStringList radkyVysledku() {
+    QStringList radky;
+    for (int i = 1; i <= MaxHlidek; ++i) {
+        QStringList pole(29);
+        pole[0] = QString::number(i);
+        pole[1] = casNaText(sekundyNaCas(8 * 3600 + i * 20));
+        pole[2] = casNaText(sekundyNaCas(11 * 3600 + i * 37));
+        pole[3] = QString::number(i % 10);
+        if (i % 13 == 0)
+            pole[4] = QStringLiteral("D");
+        pole[15] = QString::number(i % 5 * 15);
+        radky.append(pole.join(QLatin1Char(';')));
+    }
+    return radky;
+}
+
+void zapsatRadky(const QString& cesta, const QStringList& radky) {
+    QFile f(cesta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write((QStringLiteral("číslo;start;cíl\r\n") + radky.join(QStringLiteral("\r\n"))).toUtf8());
+}
+
+// trasomat-cli processes started at once; the time until the last has ended.
+qint64 spustitNaraz(const QList<QStringList>& argumenty) {
+    QElapsedTimer t;
+    t.start();
+    QList<QProcess*> procesy;
+    for (qsizetype i = 0; i < argumenty.size(); ++i) {
+        auto* p = new QProcess;
+        QProcessEnvironment prostredi = QProcessEnvironment::systemEnvironment();
+        prostredi.insert(QStringLiteral("PGAPPNAME"), QStringLiteral("Výsledky %1").arg(i + 1));
+        p->setProcessEnvironment(prostredi);
+        p->start(QStringLiteral(TRASOMAT_CLI_PATH), argumenty[i]);
+        procesy.append(p);
+    }
+    for (QProcess* p : procesy) {
+        EXPECT_TRUE(p->waitForFinished(120000));
+        EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
+        delete p;
+    }
+    return t.nsecsElapsed();
+}
+
+} // namespace
+
+TEST(MereniNaServeru, DISABLED_FourDesksEnteringResultsAgainstARaceFile) {
+    QTemporaryDir slozka;
+    const QDir dir(slozka.path());
+    const QString puvodni = dir.filePath(QStringLiteral("plny.dat"));
+    ASSERT_TRUE(ulozitZavod(*plnyZavod(), puvodni).isEmpty());
+    const QStringList radky = radkyVysledku();
+    const QString vsechny = dir.filePath(QStringLiteral("vsechny.csv"));
+    zapsatRadky(vsechny, radky);
+    QList<QStringList> ctvrtiny;
+    for (int p = 0; p < 4; ++p) {
+        const QString cesta = dir.filePath(QStringLiteral("ctvrtina%1.csv").arg(p));
+        zapsatRadky(cesta, radky.mid(p * 125, 125));
+        ctvrtiny.append({cesta});
+    }
+
+    for (int kolo = 1; kolo <= 3; ++kolo) {
+        const QString soubor = dir.filePath(QStringLiteral("soubor%1.dat").arg(kolo));
+        ASSERT_TRUE(QFile::copy(puvodni, soubor));
+        const qint64 doSouboru =
+            spustitNaraz({{QStringLiteral("zapsat-vysledky"), soubor, vsechny}});
+
+        const QString adresa = klastr::adresaZavodu(klastr::novyNazev(QStringLiteral("Měření")));
+        ASSERT_EQ(spustitCliVProcesu({QStringLiteral("nahrat"), puvodni, adresa}).kod, 0);
+        QList<QStringList> prikazy;
+        for (const QStringList& c : ctvrtiny)
+            prikazy.append({QStringLiteral("zapsat-vysledky"), adresa, c.front()});
+        const qint64 naServer = spustitNaraz(prikazy);
+        std::printf("500 výsledků: do souboru jedním procesem %.1f ms, na server čtyřmi "
+                    "procesy naráz %.1f ms (%.1f ×)\n",
+                    ms(doSouboru), ms(naServer), double(naServer) / double(doSouboru));
     }
 }
