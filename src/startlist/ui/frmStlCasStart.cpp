@@ -5,33 +5,20 @@
 #include "dialogs/ui/TlacitkaOkna.h"
 #include "entry/KlavesyZadani.h"
 #include "entry/OpusteniPoleZadani.h"
+#include "entry/ui/FiltrPsanychZnaku.h"
+#include "entry/ui/KratkePole.h"
 #include "startlist/PrirazeniCasuStartu.h"
 #include "tables/PracovniData.h"
 
 #include <QFocusEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
-
-// Typed characters other than digits and Backspace are dropped; Enter, Escape
-// and Tab still reach the dialog.
-bool odmitnoutZnak(QEvent* udalost) {
-    if (udalost->type() != QEvent::KeyPress)
-        return false;
-    const QString text = static_cast<QKeyEvent*>(udalost)->text();
-    if (text.isEmpty())
-        return false;
-    const char32_t znak = text.toUcs4().value(0);
-    if (znak == U'\r' || znak == U'\n' || znak == U'\x1b' || znak == U'\t')
-        return false;
-    return !povolenZnakCislic(znak);
-}
 
 // The user moved on within the window; switching to another window is no leaving.
 bool opusteni(QEvent* udalost) {
@@ -50,12 +37,12 @@ frmStlCasStart::frmStlCasStart(PracovniData& data, Dialogy& dialogy, QWidget* ro
     drzetNaObrazovce(*this);
     setModal(true);
 
-    auto pole = [this](const char* nazev, int delka) {
-        auto* text = new QLineEdit(this);
-        text->setObjectName(QString::fromLatin1(nazev));
-        text->setMaxLength(delka);
-        // As wide as the digits it takes, with a little room.
-        text->setFixedWidth(text->fontMetrics().horizontalAdvance(QString(delka + 2, u'0')) + 8);
+    // Typed characters other than digits are dropped; Enter still confirms.
+    auto* filtr = new FiltrPsanychZnaku(&povolenZnakCislicNeboEnter, this);
+    auto pole = [this, filtr](const char* nazev, int delka) {
+        QLineEdit* text = kratkePole(QString::fromLatin1(nazev), delka, this);
+        filtr->sledovat(text);
+        // Leaving a box applies its rule (opustitPole).
         text->installEventFilter(this);
         return text;
     };
@@ -104,8 +91,6 @@ frmStlCasStart::frmStlCasStart(PracovniData& data, Dialogy& dialogy, QWidget* ro
 }
 
 bool frmStlCasStart::eventFilter(QObject* objekt, QEvent* udalost) {
-    if (odmitnoutZnak(udalost))
-        return true;
     if (opusteni(udalost))
         opustitPole(qobject_cast<QLineEdit*>(objekt));
     return QDialog::eventFilter(objekt, udalost);

@@ -4,12 +4,13 @@
 #include "dialogs/ui/SirkaTitulku.h"
 #include "dialogs/ui/TlacitkaOkna.h"
 #include "entry/KlavesyZadani.h"
+#include "entry/ui/FiltrPsanychZnaku.h"
+#include "entry/ui/KratkePole.h"
 #include "startlist/PrirazeniStartovnichCisel.h"
 #include "tables/PracovniData.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -17,20 +18,6 @@
 namespace {
 
 constexpr int DelkaPole = 4;
-
-// Typed characters other than digits and Backspace are dropped; Enter, Escape
-// and Tab still reach the dialog.
-bool odmitnoutZnak(QEvent* udalost) {
-    if (udalost->type() != QEvent::KeyPress)
-        return false;
-    const QString text = static_cast<QKeyEvent*>(udalost)->text();
-    if (text.isEmpty())
-        return false;
-    const char32_t znak = text.toUcs4().value(0);
-    if (znak == U'\r' || znak == U'\n' || znak == U'\x1b' || znak == U'\t')
-        return false;
-    return !povolenZnakCislic(znak);
-}
 
 } // namespace
 
@@ -41,14 +28,11 @@ frmStlStartovniCislo::frmStlStartovniCislo(PracovniData& data, Dialogy& dialogy,
     drzetNaObrazovce(*this);
     setModal(true);
 
-    auto pole = [this](const char* nazev) {
-        auto* text = new QLineEdit(this);
-        text->setObjectName(QString::fromLatin1(nazev));
-        text->setMaxLength(DelkaPole);
-        // As wide as the digits it takes, with a little room.
-        text->setFixedWidth(text->fontMetrics().horizontalAdvance(QString(DelkaPole + 2, u'0')) +
-                            8);
-        text->installEventFilter(this);
+    // Typed characters other than digits are dropped; Enter still confirms.
+    auto* filtr = new FiltrPsanychZnaku(&povolenZnakCislicNeboEnter, this);
+    auto pole = [this, filtr](const char* nazev) {
+        QLineEdit* text = kratkePole(QString::fromLatin1(nazev), DelkaPole, this);
+        filtr->sledovat(text);
         return text;
     };
     m_txtOdRadku = pole("txtOdRadku");
@@ -77,12 +61,6 @@ frmStlStartovniCislo::frmStlStartovniCislo(PracovniData& data, Dialogy& dialogy,
     // The window opens in this box: what the user types replaces the 1.
     m_txtOdRadku->selectAll();
     m_txtDoRadku->setText(QString::number(m_data.startovniListina().pocetRadku() - 1));
-}
-
-bool frmStlStartovniCislo::eventFilter(QObject* objekt, QEvent* udalost) {
-    if (odmitnoutZnak(udalost))
-        return true;
-    return QDialog::eventFilter(objekt, udalost);
 }
 
 void frmStlStartovniCislo::ok() {

@@ -15,9 +15,6 @@ class frmStlStartovniCislo final : public QDialog {
 public:
     frmStlStartovniCislo(PracovniData& data, Dialogy& dialogy, QWidget* rodic = nullptr);
 
-protected:
-    bool eventFilter(QObject* objekt, QEvent* udalost) override;
-
 private:
     void ok();
 
