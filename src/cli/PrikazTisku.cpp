@@ -25,36 +25,11 @@ namespace {
 constexpr int Uspech = 0;
 constexpr int Odmitnuti = 1;
 
-// Which options each print takes; the ones with a value are marked.
+// An option of a print; `sHodnotou` when a value follows it.
 struct Volba {
     const char* nazev;
     bool sHodnotou;
 };
-
-const QHash<QString, QList<Volba>>& druhy() {
-    static const QHash<QString, QList<Volba>> seznam = {
-        {QStringLiteral("startovni"),
-         {{"--oddil", true},
-          {"--kategorie", true},
-          {"--vsechny-oddily", false},
-          {"--vsechny-kategorie", false}}},
-        {QStringLiteral("predprezentace"), {{"--oddil", true}, {"--vsechny-oddily", false}}},
-        {QStringLiteral("prukazy"),
-         {{"--od", true}, {"--do", true}, {"--kalibrace", true}, {"--bez-barvy", false}}},
-        {QStringLiteral("vysledky"),
-         {{"--oddil", true},
-          {"--kategorie", true},
-          {"--vsechny-oddily", false},
-          {"--vsechny-kategorie", false}}},
-        {QStringLiteral("pohary"), {{"--pohar", true}}},
-        {QStringLiteral("priznaky"), {}},
-        {QStringLiteral("vrchni-list"), {{"--na-sirku", false}}},
-        {QStringLiteral("pocty-oddily"), {}},
-        {QStringLiteral("pocty-kategorie"), {}},
-        {QStringLiteral("legenda"), {}},
-    };
-    return seznam;
-}
 
 struct Zadani {
     QString druh;
@@ -63,6 +38,18 @@ struct Zadani {
     bool operace = false;
     QHash<QString, QString> volby; // a flag has an empty value
 };
+
+using Tisk = bool (*)(const Zadani&, PracovniData&, Dialogy&, TiskoveZarizeni&, QTextStream&);
+
+// Each print: its name on the command line, the options it takes (the ones
+// with a value marked) and what draws it. A print that cannot be made from the
+// options says why on `chyby` and answers false.
+struct DruhTisku {
+    QList<Volba> volby;
+    Tisk tisk;
+};
+
+const QHash<QString, DruhTisku>& druhy();
 
 std::optional<Zadani> precist(const QStringList& a, QTextStream& chyby) {
     if (a.size() < 2) {
@@ -76,7 +63,7 @@ std::optional<Zadani> precist(const QStringList& a, QTextStream& chyby) {
         chyby << QStringLiteral("Neznámý druh tisku: %1\n").arg(z.druh);
         return std::nullopt;
     }
-    const QList<Volba>& povolene = druhy()[z.druh];
+    const QList<Volba>& povolene = druhy()[z.druh].volby;
     for (int i = 2; i < a.size(); ++i) {
         const QString& v = a[i];
         if (v == QLatin1String("--operace")) {
@@ -164,109 +151,147 @@ VolbaOddilu volbaOddilu(const Zadani& z) {
             z.volby.contains(QStringLiteral("--vsechny-oddily"))};
 }
 
+const QStringList& vyberSeznamu() {
+    static const QStringList vyber = {QStringLiteral("--oddil"), QStringLiteral("--kategorie"),
+                                      QStringLiteral("--vsechny-oddily"),
+                                      QStringLiteral("--vsechny-kategorie")};
+    return vyber;
+}
+
+bool tiskStartovni(const Zadani& z, PracovniData& data, Dialogy& dialogy, TiskoveZarizeni& zarizeni,
+                   QTextStream& chyby) {
+    const auto vyber = jedenVyber(z, vyberSeznamu(), chyby);
+    if (!vyber)
+        return false;
+    if (vyber->isEmpty()) {
+        tisknoutKompletniStartovniListinu(data, zarizeni);
+        return true;
+    }
+    if (vyber->contains(QStringLiteral("oddil"))) {
+        tisknoutStartovniListinuOddilu(data, dialogy, zarizeni, volbaOddilu(z));
+        return true;
+    }
+    return tisknoutKategorii(z, data, dialogy, [&](const VolbaKategorie& v) {
+        tisknoutStartovniListinuKategorie(data, dialogy, zarizeni, v);
+    });
+}
+
+bool tiskVysledku(const Zadani& z, PracovniData& data, Dialogy& dialogy, TiskoveZarizeni& zarizeni,
+                  QTextStream& chyby) {
+    const auto vyber = jedenVyber(z, vyberSeznamu(), chyby);
+    if (!vyber)
+        return false;
+    if (vyber->isEmpty()) {
+        chyby << QStringLiteral("Tisk vysledky potřebuje --kategorie, --oddil, "
+                                "--vsechny-kategorie nebo --vsechny-oddily.\n");
+        return false;
+    }
+    if (vyber->contains(QStringLiteral("oddil"))) {
+        tisknoutVysledkyOddilu(data, dialogy, zarizeni, volbaOddilu(z));
+        return true;
+    }
+    return tisknoutKategorii(z, data, dialogy, [&](const VolbaKategorie& v) {
+        tisknoutVysledkyKategorie(data, dialogy, zarizeni, v);
+    });
+}
+
+bool tiskPredprezentace(const Zadani& z, PracovniData& data, Dialogy& dialogy,
+                        TiskoveZarizeni& zarizeni, QTextStream& chyby) {
+    const auto vyber =
+        jedenVyber(z, {QStringLiteral("--oddil"), QStringLiteral("--vsechny-oddily")}, chyby);
+    if (!vyber)
+        return false;
+    if (vyber->isEmpty()) {
+        chyby << QStringLiteral("Tisk predprezentace potřebuje --oddil nebo --vsechny-oddily.\n");
+        return false;
+    }
+    tisknoutPredprezentacniListinu(data, dialogy, zarizeni, volbaOddilu(z));
+    return true;
+}
+
+bool tiskPrukazu(const Zadani& z, PracovniData& data, Dialogy&, TiskoveZarizeni& zarizeni,
+                 QTextStream& chyby) {
+    if (!z.volby.contains(QStringLiteral("--od")) || !z.volby.contains(QStringLiteral("--do"))) {
+        chyby << QStringLiteral("Tisk prukazy potřebuje --od N a --do N.\n");
+        return false;
+    }
+    VolbaPrukazu v;
+    v.odRadku = z.volby.value(QStringLiteral("--od"));
+    v.doRadku = z.volby.value(QStringLiteral("--do"));
+    if (z.volby.contains(QStringLiteral("--kalibrace"))) {
+        const QStringList xy = z.volby.value(QStringLiteral("--kalibrace")).split(QLatin1Char(','));
+        if (xy.size() != 2) {
+            chyby << QStringLiteral("Volba --kalibrace má tvar X,Y (milimetry).\n");
+            return false;
+        }
+        v.kalibraceX = xy[0];
+        v.kalibraceY = xy[1];
+    }
+    v.barvaTrate = !z.volby.contains(QStringLiteral("--bez-barvy"));
+    // The window refuses a bad range silently; here it is said why nothing printed.
+    if (!TiskPrukazu(zarizeni, data.startovniListina(), data.zavod(), v)) {
+        chyby << QStringLiteral("Rozsah řádků %1 až %2 není ve startovní listině; nic se "
+                                "netiskne.\n")
+                     .arg(v.odRadku, v.doRadku);
+        return false;
+    }
+    return true;
+}
+
+bool tiskPoharu(const Zadani& z, PracovniData& data, Dialogy&, TiskoveZarizeni& zarizeni,
+                QTextStream& chyby) {
+    bool ok = true;
+    const int pohar = z.volby.value(QStringLiteral("--pohar"), QStringLiteral("0")).toInt(&ok);
+    if (!ok || pohar < 0 || pohar > 4) {
+        chyby << QStringLiteral("Volba --pohar má hodnotu 0 až 4.\n");
+        return false;
+    }
+    tisknoutPohary(data, zarizeni, pohar);
+    return true;
+}
+
+bool tiskPriznaku(const Zadani&, PracovniData& data, Dialogy&, TiskoveZarizeni& zarizeni,
+                  QTextStream&) {
+    tisknoutPriznaky(data, zarizeni);
+    return true;
+}
+
+template <OstatniTisk Druh>
+bool tiskOstatni(const Zadani& z, PracovniData& data, Dialogy&, TiskoveZarizeni& zarizeni,
+                 QTextStream&) {
+    tisknoutOstatni(data, zarizeni, Druh, z.volby.contains(QStringLiteral("--na-sirku")));
+    return true;
+}
+
+const QHash<QString, DruhTisku>& druhy() {
+    static const QList<Volba> vyber = {{"--oddil", true},
+                                       {"--kategorie", true},
+                                       {"--vsechny-oddily", false},
+                                       {"--vsechny-kategorie", false}};
+    static const QHash<QString, DruhTisku> seznam = {
+        {QStringLiteral("startovni"), {vyber, &tiskStartovni}},
+        {QStringLiteral("predprezentace"),
+         {{{"--oddil", true}, {"--vsechny-oddily", false}}, &tiskPredprezentace}},
+        {QStringLiteral("prukazy"),
+         {{{"--od", true}, {"--do", true}, {"--kalibrace", true}, {"--bez-barvy", false}},
+          &tiskPrukazu}},
+        {QStringLiteral("vysledky"), {vyber, &tiskVysledku}},
+        {QStringLiteral("pohary"), {{{"--pohar", true}}, &tiskPoharu}},
+        {QStringLiteral("priznaky"), {{}, &tiskPriznaku}},
+        {QStringLiteral("vrchni-list"),
+         {{{"--na-sirku", false}}, &tiskOstatni<OstatniTisk::VrchniList>}},
+        {QStringLiteral("pocty-oddily"), {{}, &tiskOstatni<OstatniTisk::PoctyOddilu>}},
+        {QStringLiteral("pocty-kategorie"), {{}, &tiskOstatni<OstatniTisk::PoctyKategorii>}},
+        {QStringLiteral("legenda"), {{}, &tiskOstatni<OstatniTisk::Legenda>}},
+    };
+    return seznam;
+}
+
 // Draws the chosen print; false when the options do not make a print, which
 // has then been said on `chyby`.
 bool tisknout(const Zadani& z, PracovniData& data, Dialogy& dialogy, TiskoveZarizeni& zarizeni,
               QTextStream& chyby) {
-    const QString& druh = z.druh;
-    const QStringList vyberSeznamu = {QStringLiteral("--oddil"), QStringLiteral("--kategorie"),
-                                      QStringLiteral("--vsechny-oddily"),
-                                      QStringLiteral("--vsechny-kategorie")};
-    if (druh == QLatin1String("startovni") || druh == QLatin1String("vysledky")) {
-        const auto vyber = jedenVyber(z, vyberSeznamu, chyby);
-        if (!vyber)
-            return false;
-        const bool startovni = druh == QLatin1String("startovni");
-        if (vyber->isEmpty()) {
-            if (!startovni) {
-                chyby << QStringLiteral("Tisk vysledky potřebuje --kategorie, --oddil, "
-                                        "--vsechny-kategorie nebo --vsechny-oddily.\n");
-                return false;
-            }
-            tisknoutKompletniStartovniListinu(data, zarizeni);
-        } else if (vyber->contains(QStringLiteral("oddil"))) {
-            if (startovni)
-                tisknoutStartovniListinuOddilu(data, dialogy, zarizeni, volbaOddilu(z));
-            else
-                tisknoutVysledkyOddilu(data, dialogy, zarizeni, volbaOddilu(z));
-        } else if (startovni) {
-            return tisknoutKategorii(z, data, dialogy, [&](const VolbaKategorie& v) {
-                tisknoutStartovniListinuKategorie(data, dialogy, zarizeni, v);
-            });
-        } else {
-            return tisknoutKategorii(z, data, dialogy, [&](const VolbaKategorie& v) {
-                tisknoutVysledkyKategorie(data, dialogy, zarizeni, v);
-            });
-        }
-        return true;
-    }
-    if (druh == QLatin1String("predprezentace")) {
-        const auto vyber =
-            jedenVyber(z, {QStringLiteral("--oddil"), QStringLiteral("--vsechny-oddily")}, chyby);
-        if (!vyber)
-            return false;
-        if (vyber->isEmpty()) {
-            chyby << QStringLiteral(
-                "Tisk predprezentace potřebuje --oddil nebo --vsechny-oddily.\n");
-            return false;
-        }
-        tisknoutPredprezentacniListinu(data, dialogy, zarizeni, volbaOddilu(z));
-        return true;
-    }
-    if (druh == QLatin1String("prukazy")) {
-        if (!z.volby.contains(QStringLiteral("--od")) ||
-            !z.volby.contains(QStringLiteral("--do"))) {
-            chyby << QStringLiteral("Tisk prukazy potřebuje --od N a --do N.\n");
-            return false;
-        }
-        VolbaPrukazu v;
-        v.odRadku = z.volby.value(QStringLiteral("--od"));
-        v.doRadku = z.volby.value(QStringLiteral("--do"));
-        if (z.volby.contains(QStringLiteral("--kalibrace"))) {
-            const QStringList xy =
-                z.volby.value(QStringLiteral("--kalibrace")).split(QLatin1Char(','));
-            if (xy.size() != 2) {
-                chyby << QStringLiteral("Volba --kalibrace má tvar X,Y (milimetry).\n");
-                return false;
-            }
-            v.kalibraceX = xy[0];
-            v.kalibraceY = xy[1];
-        }
-        v.barvaTrate = !z.volby.contains(QStringLiteral("--bez-barvy"));
-        // The window refuses a bad range silently; here it is said why nothing printed.
-        if (!TiskPrukazu(zarizeni, data.startovniListina(), data.zavod(), v)) {
-            chyby << QStringLiteral("Rozsah řádků %1 až %2 není ve startovní listině; nic se "
-                                    "netiskne.\n")
-                         .arg(v.odRadku, v.doRadku);
-            return false;
-        }
-        return true;
-    }
-    if (druh == QLatin1String("pohary")) {
-        bool ok = true;
-        const int pohar = z.volby.value(QStringLiteral("--pohar"), QStringLiteral("0")).toInt(&ok);
-        if (!ok || pohar < 0 || pohar > 4) {
-            chyby << QStringLiteral("Volba --pohar má hodnotu 0 až 4.\n");
-            return false;
-        }
-        tisknoutPohary(data, zarizeni, pohar);
-        return true;
-    }
-    if (druh == QLatin1String("priznaky")) {
-        tisknoutPriznaky(data, zarizeni);
-        return true;
-    }
-    if (druh == QLatin1String("vrchni-list")) {
-        tisknoutOstatni(data, zarizeni, OstatniTisk::VrchniList,
-                        z.volby.contains(QStringLiteral("--na-sirku")));
-    } else if (druh == QLatin1String("pocty-oddily")) {
-        tisknoutOstatni(data, zarizeni, OstatniTisk::PoctyOddilu, false);
-    } else if (druh == QLatin1String("pocty-kategorie")) {
-        tisknoutOstatni(data, zarizeni, OstatniTisk::PoctyKategorii, false);
-    } else {
-        tisknoutOstatni(data, zarizeni, OstatniTisk::Legenda, false);
-    }
-    return true;
+    return druhy().value(z.druh).tisk(z, data, dialogy, zarizeni, chyby);
 }
 
 } // namespace

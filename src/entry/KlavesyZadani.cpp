@@ -76,6 +76,10 @@ bool povolenZnakCislic(char32_t znak) {
     return (znak >= U'0' && znak <= U'9') || znak == KlavesaBackspace;
 }
 
+bool povolenZnakCislicNeboEnter(char32_t znak) {
+    return znak == KlavesaEnter || povolenZnakCislic(znak);
+}
+
 ReakceKlavesy reakceNaKlavesu(PoleZadani pole, char32_t znak, bool jednotlivec) {
     if (znak == KlavesaEnter)
         return {Druh::Potvrdit, std::nullopt};

@@ -49,6 +49,8 @@ bool povolenZnakJmena(char32_t znak);
 
 // Keys a digit box takes: 0–9 and Backspace.
 bool povolenZnakCislic(char32_t znak);
+// The same in a window whose Enter confirms: Enter passes too.
+bool povolenZnakCislicNeboEnter(char32_t znak);
 
 // The reaction to a character typed into an entry control; `jednotlivec` is the
 // state of "jed." (while it is checked, the second club list holds the single-racer mark).

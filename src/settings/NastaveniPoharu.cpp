@@ -22,10 +22,6 @@ int sloupecPoharu(int pohar) {
     return BilyPohar + pohar - 1;
 }
 
-bool povolenZnakMaxima(char32_t znak) {
-    return znak == U'\r' || povolenZnakCislic(znak);
-}
-
 void naplnitTabulkuPoharu(Mrizka& tabulka, const Zavod& zavod) {
     const int pocet = std::clamp<int>(zavod.PocetKategorii, 0, MaxKategorii);
     {

@@ -30,9 +30,6 @@ int sloupecPoharu(int pohar);
 // The longest maximum the user may type.
 inline constexpr int MaxDelkaMaxima = 2;
 
-// Keys of a maximum box: digits and Backspace, and Enter, which confirms the window.
-bool povolenZnakMaxima(char32_t znak);
-
 // Header row and one row per category of the race; row 1 becomes the current row.
 void naplnitTabulkuPoharu(Mrizka& tabulka, const Zavod& zavod);
 

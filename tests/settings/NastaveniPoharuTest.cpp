@@ -124,11 +124,4 @@ TEST(MaximumPoharu, EmptyBoxLeftShowsZero) {
     EXPECT_EQ(textMaximaPoOpusteni(QStringLiteral("4")), QStringLiteral("4"));
 }
 
-TEST(MaximumPoharu, KeysAreDigitsBackspaceAndEnter) {
-    for (char32_t z : {U'0', U'9', U'\b', U'\r'})
-        EXPECT_TRUE(povolenZnakMaxima(z)) << static_cast<int>(z);
-    for (char32_t z : {U'x', U'+', U' ', U'\t', U'½', U'\U0001F600'})
-        EXPECT_FALSE(povolenZnakMaxima(z)) << static_cast<int>(z);
-}
-
 } // namespace

@@ -1,6 +1,6 @@
 #include "dialogs/ui/OknoNaObrazovce.h"
 
-#include "dialogs/ui/PosuvnyObsahOkna.h"
+#include "dialogs/ui/PosuvnaOblast.h"
 
 #include <QDialogButtonBox>
 #include <QEvent>
@@ -26,8 +26,17 @@ QMargins ramecOkna(const QWidget& okno) {
             std::max(okraj, s.right() - v.right()), std::max(okraj, s.bottom() - v.bottom())};
 }
 
+const QString NazevPosuvnehoObsahu = QStringLiteral("PosuvnyObsahOkna");
+
+QWidget* posuvnyObsah(QWidget* obsah, QWidget* okno) {
+    auto* oblast = new PosuvnaOblast(obsah, PosuvnaOblast::Posun::Oba, okno);
+    oblast->setObjectName(NazevPosuvnehoObsahu);
+    return oblast;
+}
+
 bool maPosuvnyObsah(const QWidget& okno) {
-    return okno.findChild<PosuvnyObsahOkna*>(QString(), Qt::FindDirectChildrenOnly) != nullptr;
+    return okno.findChild<PosuvnaOblast*>(NazevPosuvnehoObsahu, Qt::FindDirectChildrenOnly) !=
+           nullptr;
 }
 
 // The confirm row, when it is the last item of the window's layout.
@@ -41,7 +50,7 @@ QDialogButtonBox* radekPotvrzeni(QLayout& vrstva) {
 void posouvatObsah(QWidget& okno) {
     if (auto* hlavni = qobject_cast<QMainWindow*>(&okno)) {
         if (hlavni->centralWidget())
-            hlavni->setCentralWidget(new PosuvnyObsahOkna(hlavni->takeCentralWidget(), hlavni));
+            hlavni->setCentralWidget(posuvnyObsah(hlavni->takeCentralWidget(), hlavni));
         return;
     }
     QLayout* vrstva = okno.layout();
@@ -65,7 +74,7 @@ void posouvatObsah(QWidget& okno) {
     }
     auto* nova = new QVBoxLayout(&okno);
     nova->setContentsMargins(0, 0, 0, potvrzeni ? okraje.bottom() : 0);
-    nova->addWidget(new PosuvnyObsahOkna(obsah, &okno), 1);
+    nova->addWidget(posuvnyObsah(obsah, &okno), 1);
     if (potvrzeni) {
         auto* radek = new QHBoxLayout;
         radek->setContentsMargins(okraje.left(), 0, okraje.right(), 0);

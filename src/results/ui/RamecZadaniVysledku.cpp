@@ -1,6 +1,7 @@
 #include "results/ui/RamecZadaniVysledku.h"
 
 #include "entry/KlavesyZadani.h"
+#include "entry/ui/KratkePole.h"
 #include "entry/ui/ZnakKlavesy.h"
 #include "results/VysledekHlidky.h"
 #include "results/ZadaniVysledku.h"
@@ -113,10 +114,8 @@ RamecZadaniVysledku::RamecZadaniVysledku(Dialogy& dialogy, QWidget* rodic)
 
 QLineEdit* RamecZadaniVysledku::pridatPole(const QString& nazev, int delka, const QString& text,
                                            DruhPoleVysledku druh) {
-    auto* pole = new QLineEdit(text, this);
-    pole->setObjectName(nazev);
-    pole->setMaxLength(delka);
-    pole->setFixedWidth(pole->fontMetrics().horizontalAdvance(QString(delka + 2, u'0')) + 8);
+    QLineEdit* pole = kratkePole(nazev, delka, this);
+    pole->setText(text);
     m_pole.insert(pole, druh);
     pole->installEventFilter(this);
     return pole;

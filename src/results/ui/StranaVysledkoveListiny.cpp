@@ -1,6 +1,6 @@
 #include "results/ui/StranaVysledkoveListiny.h"
 
-#include "dialogs/ui/SvislePosuvnaOblast.h"
+#include "dialogs/ui/PosuvnaOblast.h"
 #include "results/PoleVysledku.h"
 #include "results/ui/RamecPohleduVysledku.h"
 #include "results/ui/RamecZadaniVysledku.h"
@@ -35,7 +35,7 @@ StranaVysledkoveListiny::StranaVysledkoveListiny(PracovniData& data, Dialogy& di
     // "Upravit" stand above the table. So twelve control rows fit a laptop
     // screen, and a lower window scrolls the frame rather than squeeze its boxes.
     auto* vlevo = new QVBoxLayout;
-    vlevo->addWidget(new SvislePosuvnaOblast(m_ramecZadani, this));
+    vlevo->addWidget(new PosuvnaOblast(m_ramecZadani, PosuvnaOblast::Posun::Svisle, this));
     vlevo->addStretch(1);
     auto* nadTabulkou = new QHBoxLayout;
     nadTabulkou->addWidget(m_ramecPohledu);

@@ -2,6 +2,7 @@
 
 #include "dialogs/ui/OknoNaObrazovce.h"
 #include "dialogs/ui/TlacitkaOkna.h"
+#include "entry/KlavesyZadani.h"
 #include "entry/ui/FiltrPsanychZnaku.h"
 #include "settings/NastaveniPoharu.h"
 #include "tables/PracovniData.h"
@@ -61,7 +62,7 @@ frmNastaveniPoharu::frmNastaveniPoharu(PracovniData& data, Dialogy& /*dialogy*/,
     m_grid->setObjectName(QStringLiteral("grdNastaveniPoharu"));
     m_grid->setFixedSize(m_grid->naPixely(8800), 320);
 
-    auto* filtr = new FiltrPsanychZnaku(&povolenZnakMaxima, this);
+    auto* filtr = new FiltrPsanychZnaku(&povolenZnakCislicNeboEnter, this);
     const QStringList maxima = textyMaxim(m_data.zavod());
     auto* souteze = new QHBoxLayout;
     for (int c = 1; c <= 4; ++c) {

@@ -1,6 +1,6 @@
 #include "shell/ui/UvodniPanel.h"
 
-#include "dialogs/ui/SvislePosuvnaOblast.h"
+#include "dialogs/ui/PosuvnaOblast.h"
 #include "dialogs/ui/TlacitkaOkna.h"
 
 #include <QAction>
@@ -76,7 +76,8 @@ UvodniPanel::UvodniPanel(QAction& novy, QAction& otevrit, QAction& prirucka,
     // A low window scrolls the steps rather than cut them.
     auto* okraje = new QHBoxLayout(this);
     okraje->addStretch(1);
-    okraje->addWidget(new SvislePosuvnaOblast(sloupec, this), 0, Qt::AlignVCenter);
+    okraje->addWidget(new PosuvnaOblast(sloupec, PosuvnaOblast::Posun::Svisle, this), 0,
+                      Qt::AlignVCenter);
     okraje->addStretch(1);
     nastavitEnterTlacitek(*this);
 }

@@ -7,6 +7,7 @@
 #include "dialogs/Dialogy.h"
 #include "entry/OpusteniPoleZadani.h"
 #include "entry/SeznamyZadani.h"
+#include "entry/ui/KratkePole.h"
 #include "entry/ui/ZnakKlavesy.h"
 #include "startlist/AutomatickaKategorie.h"
 #include "tables/PracovniData.h"
@@ -88,13 +89,6 @@ QLineEdit* textovePole(const char* nazev, int delka, QWidget* rodic) {
     return pole;
 }
 
-QLineEdit* kratkePole(const char* nazev, int delka, QWidget* rodic) {
-    QLineEdit* pole = textovePole(nazev, delka, rodic);
-    const QFontMetrics metrika = pole->fontMetrics();
-    pole->setFixedWidth(metrika.horizontalAdvance(QString(delka + 2, QLatin1Char('0'))) + 8);
-    return pole;
-}
-
 bool jeCasNeboRocnik(PoleZadani pole) {
     switch (pole) {
     case PoleZadani::Rocnik1:
@@ -142,13 +136,13 @@ StranaStartovniListiny::StranaStartovniListiny(PracovniData& data, Dialogy& dial
 }
 
 void StranaStartovniListiny::vytvoritOvladace() {
-    m_startovniCislo = kratkePole("txtStlStartovniCislo", 4, this);
+    m_startovniCislo = kratkePole(QStringLiteral("txtStlStartovniCislo"), 4, this);
     m_prijmeni1 = textovePole("txtStlPrijmeni1", 20, this);
     m_jmeno1 = textovePole("txtStlJmeno1", 20, this);
-    m_rocnik1 = kratkePole("txtStlRocnik1", 2, this);
+    m_rocnik1 = kratkePole(QStringLiteral("txtStlRocnik1"), 2, this);
     m_prijmeni2 = textovePole("txtStlPrijmeni2", 20, this);
     m_jmeno2 = textovePole("txtStlJmeno2", 20, this);
-    m_rocnik2 = kratkePole("txtStlRocnik2", 2, this);
+    m_rocnik2 = kratkePole(QStringLiteral("txtStlRocnik2"), 2, this);
     m_rocnik1->setAlignment(Qt::AlignCenter);
     m_rocnik2->setAlignment(Qt::AlignCenter);
 
@@ -164,9 +158,9 @@ void StranaStartovniListiny::vytvoritOvladace() {
     m_oddil2->setMinimumContentsLength(16);
     m_kategorie->setMinimumContentsLength(14);
 
-    m_hodiny = kratkePole("txtStlStartCasHod", 2, this);
-    m_minuty = kratkePole("txtStlStartCasMin", 2, this);
-    m_sekundy = kratkePole("txtStlStartCasSek", 2, this);
+    m_hodiny = kratkePole(QStringLiteral("txtStlStartCasHod"), 2, this);
+    m_minuty = kratkePole(QStringLiteral("txtStlStartCasMin"), 2, this);
+    m_sekundy = kratkePole(QStringLiteral("txtStlStartCasSek"), 2, this);
 
     m_jednotlivec = new QCheckBox(QStringLiteral("&jed."), this);
     m_jednotlivec->setObjectName(QStringLiteral("chkJednotlivec"));

@@ -1,37 +1,15 @@
 #include "startlist/ui/frmStlCasStart.h"
 
-#include "dialogs/ui/OknoNaObrazovce.h"
-#include "dialogs/ui/SirkaTitulku.h"
-#include "dialogs/ui/TlacitkaOkna.h"
-#include "entry/KlavesyZadani.h"
 #include "entry/OpusteniPoleZadani.h"
 #include "startlist/PrirazeniCasuStartu.h"
 #include "tables/PracovniData.h"
 
 #include <QFocusEvent>
-#include <QFormLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
-
-// Typed characters other than digits and Backspace are dropped; Enter, Escape
-// and Tab still reach the dialog.
-bool odmitnoutZnak(QEvent* udalost) {
-    if (udalost->type() != QEvent::KeyPress)
-        return false;
-    const QString text = static_cast<QKeyEvent*>(udalost)->text();
-    if (text.isEmpty())
-        return false;
-    const char32_t znak = text.toUcs4().value(0);
-    if (znak == U'\r' || znak == U'\n' || znak == U'\x1b' || znak == U'\t')
-        return false;
-    return !povolenZnakCislic(znak);
-}
 
 // The user moved on within the window; switching to another window is no leaving.
 bool opusteni(QEvent* udalost) {
@@ -44,23 +22,16 @@ bool opusteni(QEvent* udalost) {
 } // namespace
 
 frmStlCasStart::frmStlCasStart(PracovniData& data, Dialogy& dialogy, QWidget* rodic)
-    : QDialog(rodic), m_data(data), m_dialogy(dialogy) {
-    setObjectName(QStringLiteral("frmStlCasStart"));
-    setWindowTitle(QStringLiteral("Startovní listina - Přiřazení startovního času"));
-    drzetNaObrazovce(*this);
-    setModal(true);
-
+    : OknoRozsahuRadku(QStringLiteral("frmStlCasStart"),
+                       QStringLiteral("Startovní listina - Přiřazení startovního času"),
+                       data.startovniListina().pocetRadku() - 1, rodic),
+      m_data(data), m_dialogy(dialogy) {
     auto pole = [this](const char* nazev, int delka) {
-        auto* text = new QLineEdit(this);
-        text->setObjectName(QString::fromLatin1(nazev));
-        text->setMaxLength(delka);
-        // As wide as the digits it takes, with a little room.
-        text->setFixedWidth(text->fontMetrics().horizontalAdvance(QString(delka + 2, u'0')) + 8);
+        QLineEdit* text = ciselnePole(nazev, delka);
+        // Leaving a box applies its rule (opustitPole).
         text->installEventFilter(this);
         return text;
     };
-    m_txtOdRadku = pole("txtOdRadku", 4);
-    m_txtDoRadku = pole("txtDoRadku", 4);
     m_txtStartCasHod = pole("txtStartCasHod", 2);
     m_txtStartCasMin = pole("txtStartCasMin", 2);
     m_txtStartCasSek = pole("txtStartCasSek", 2);
@@ -73,30 +44,10 @@ frmStlCasStart::frmStlCasStart(PracovniData& data, Dialogy& dialogy, QWidget* ro
     cas->addWidget(new QLabel(QStringLiteral(":"), this));
     cas->addWidget(m_txtStartCasSek);
     cas->addStretch();
+    pridatRadek(QStringLiteral("od času:"), cas);
+    pridatRadek(QStringLiteral("interval [s]"), m_txtInterval);
+    dokoncit();
 
-    auto* formular = new QFormLayout;
-    formular->addRow(QStringLiteral("od řádku číslo:"), m_txtOdRadku);
-    formular->addRow(QStringLiteral("do řádku číslo:"), m_txtDoRadku);
-    formular->addRow(QStringLiteral("od času:"), cas);
-    formular->addRow(QStringLiteral("interval [s]"), m_txtInterval);
-
-    const RadekPotvrzeni potvrzeni = vytvoritRadekPotvrzeni(this);
-    m_cmdOK = potvrzeni.potvrdit;
-    m_cmdStorno = potvrzeni.zrusit;
-
-    auto* okno = new QVBoxLayout(this);
-    okno->addLayout(formular);
-    okno->addWidget(potvrzeni.radek);
-    nastavitEnter(*this, m_cmdOK);
-    sirkaPodleTitulku(*this);
-
-    connect(m_cmdOK, &QPushButton::clicked, this, &frmStlCasStart::ok);
-    connect(m_cmdStorno, &QPushButton::clicked, this, &QDialog::reject);
-
-    m_txtOdRadku->setText(QStringLiteral("1"));
-    // The window opens in this box: what the user types replaces the 1.
-    m_txtOdRadku->selectAll();
-    m_txtDoRadku->setText(QString::number(m_data.startovniListina().pocetRadku() - 1));
     m_txtStartCasHod->setText(QStringLiteral("0"));
     m_txtStartCasMin->setText(QStringLiteral("00"));
     m_txtStartCasSek->setText(QStringLiteral("00"));
@@ -104,8 +55,6 @@ frmStlCasStart::frmStlCasStart(PracovniData& data, Dialogy& dialogy, QWidget* ro
 }
 
 bool frmStlCasStart::eventFilter(QObject* objekt, QEvent* udalost) {
-    if (odmitnoutZnak(udalost))
-        return true;
     if (opusteni(udalost))
         opustitPole(qobject_cast<QLineEdit*>(objekt));
     return QDialog::eventFilter(objekt, udalost);
@@ -129,7 +78,7 @@ void frmStlCasStart::ok() {
             pole->selectAll();
             return;
         }
-    const ZadaniCasuStartu zadani{m_txtOdRadku->text(),     m_txtDoRadku->text(),
+    const ZadaniCasuStartu zadani{odRadku()->text(),        doRadku()->text(),
                                   m_txtStartCasHod->text(), m_txtStartCasMin->text(),
                                   m_txtStartCasSek->text(), m_txtInterval->text()};
     if (priraditCasyStartu(m_data.startovniListina(), m_dialogy, zadani))

@@ -1,14 +1,12 @@
 #pragma once
 
-#include <QDialog>
+#include "startlist/ui/OknoRozsahuRadku.h"
 
 class Dialogy;
 class PracovniData;
-class QLineEdit;
-class QPushButton;
 
 // Gives a block of start-list rows start times at a fixed interval.
-class frmStlCasStart final : public QDialog {
+class frmStlCasStart final : public OknoRozsahuRadku {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(frmStlCasStart)
 
@@ -21,16 +19,12 @@ protected:
 private:
     // The box's leaving rule; true when it corrected a number to its limit.
     bool opustitPole(QLineEdit* pole);
-    void ok();
+    void ok() override;
 
     PracovniData& m_data;
     Dialogy& m_dialogy;
-    QLineEdit* m_txtOdRadku = nullptr;
-    QLineEdit* m_txtDoRadku = nullptr;
     QLineEdit* m_txtStartCasHod = nullptr;
     QLineEdit* m_txtStartCasMin = nullptr;
     QLineEdit* m_txtStartCasSek = nullptr;
     QLineEdit* m_txtInterval = nullptr;
-    QPushButton* m_cmdOK = nullptr;
-    QPushButton* m_cmdStorno = nullptr;
 };

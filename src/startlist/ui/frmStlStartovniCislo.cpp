@@ -1,92 +1,22 @@
 #include "startlist/ui/frmStlStartovniCislo.h"
 
-#include "dialogs/ui/OknoNaObrazovce.h"
-#include "dialogs/ui/SirkaTitulku.h"
-#include "dialogs/ui/TlacitkaOkna.h"
-#include "entry/KlavesyZadani.h"
 #include "startlist/PrirazeniStartovnichCisel.h"
 #include "tables/PracovniData.h"
 
-#include <QFormLayout>
-#include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
-
-namespace {
-
-constexpr int DelkaPole = 4;
-
-// Typed characters other than digits and Backspace are dropped; Enter, Escape
-// and Tab still reach the dialog.
-bool odmitnoutZnak(QEvent* udalost) {
-    if (udalost->type() != QEvent::KeyPress)
-        return false;
-    const QString text = static_cast<QKeyEvent*>(udalost)->text();
-    if (text.isEmpty())
-        return false;
-    const char32_t znak = text.toUcs4().value(0);
-    if (znak == U'\r' || znak == U'\n' || znak == U'\x1b' || znak == U'\t')
-        return false;
-    return !povolenZnakCislic(znak);
-}
-
-} // namespace
 
 frmStlStartovniCislo::frmStlStartovniCislo(PracovniData& data, Dialogy& dialogy, QWidget* rodic)
-    : QDialog(rodic), m_data(data), m_dialogy(dialogy) {
-    setObjectName(QStringLiteral("frmStlStartovniCislo"));
-    setWindowTitle(QStringLiteral("Startovní listina - Přiřazení startovního čísla"));
-    drzetNaObrazovce(*this);
-    setModal(true);
-
-    auto pole = [this](const char* nazev) {
-        auto* text = new QLineEdit(this);
-        text->setObjectName(QString::fromLatin1(nazev));
-        text->setMaxLength(DelkaPole);
-        // As wide as the digits it takes, with a little room.
-        text->setFixedWidth(text->fontMetrics().horizontalAdvance(QString(DelkaPole + 2, u'0')) +
-                            8);
-        text->installEventFilter(this);
-        return text;
-    };
-    m_txtOdRadku = pole("txtOdRadku");
-    m_txtDoRadku = pole("txtDoRadku");
-    m_txtOdStartovnihoCisla = pole("txtOdStartovnihoCisla");
-
-    auto* formular = new QFormLayout;
-    formular->addRow(QStringLiteral("od řádku číslo:"), m_txtOdRadku);
-    formular->addRow(QStringLiteral("do řádku číslo:"), m_txtDoRadku);
-    formular->addRow(QStringLiteral("od startovního čísla:"), m_txtOdStartovnihoCisla);
-
-    const RadekPotvrzeni potvrzeni = vytvoritRadekPotvrzeni(this);
-    m_cmdOK = potvrzeni.potvrdit;
-    m_cmdStorno = potvrzeni.zrusit;
-
-    auto* okno = new QVBoxLayout(this);
-    okno->addLayout(formular);
-    okno->addWidget(potvrzeni.radek);
-    nastavitEnter(*this, m_cmdOK);
-    sirkaPodleTitulku(*this);
-
-    connect(m_cmdOK, &QPushButton::clicked, this, &frmStlStartovniCislo::ok);
-    connect(m_cmdStorno, &QPushButton::clicked, this, &QDialog::reject);
-
-    m_txtOdRadku->setText(QStringLiteral("1"));
-    // The window opens in this box: what the user types replaces the 1.
-    m_txtOdRadku->selectAll();
-    m_txtDoRadku->setText(QString::number(m_data.startovniListina().pocetRadku() - 1));
-}
-
-bool frmStlStartovniCislo::eventFilter(QObject* objekt, QEvent* udalost) {
-    if (odmitnoutZnak(udalost))
-        return true;
-    return QDialog::eventFilter(objekt, udalost);
+    : OknoRozsahuRadku(QStringLiteral("frmStlStartovniCislo"),
+                       QStringLiteral("Startovní listina - Přiřazení startovního čísla"),
+                       data.startovniListina().pocetRadku() - 1, rodic),
+      m_data(data), m_dialogy(dialogy) {
+    m_txtOdStartovnihoCisla = ciselnePole("txtOdStartovnihoCisla", 4);
+    pridatRadek(QStringLiteral("od startovního čísla:"), m_txtOdStartovnihoCisla);
+    dokoncit();
 }
 
 void frmStlStartovniCislo::ok() {
-    if (priraditStartovniCisla(m_data.startovniListina(), m_dialogy, m_txtOdRadku->text(),
-                               m_txtDoRadku->text(), m_txtOdStartovnihoCisla->text()))
+    if (priraditStartovniCisla(m_data.startovniListina(), m_dialogy, odRadku()->text(),
+                               doRadku()->text(), m_txtOdStartovnihoCisla->text()))
         accept();
 }
