@@ -52,9 +52,9 @@ RamecZadaniVysledku::RamecZadaniVysledku(Dialogy& dialogy, QWidget* rodic)
         RadekOvladacu& r = m_radky[static_cast<std::size_t>(k)];
         const QString index = QString::number(k);
         r.popisek = popisek(QStringLiteral("lblVslKontrola") + index, QString(), this);
-        r.trestneMinuty = pridatPole(QStringLiteral("txtVslTM") + index, 2, QStringLiteral("0"),
+        r.trestneMinuty = pridatPole(QStringLiteral("txtVslTM") + index, QStringLiteral("0"),
                                      DruhPoleVysledku::TrestneMinuty);
-        r.zdrzeni = pridatPole(QStringLiteral("txtVslZdrznyCas") + index, 4, QStringLiteral("0"),
+        r.zdrzeni = pridatPole(QStringLiteral("txtVslZdrznyCas") + index, QStringLiteral("0"),
                                DruhPoleVysledku::Zdrzeni);
         r.diskvalifikace = new QCheckBox(this);
         r.diskvalifikace->setObjectName(QStringLiteral("chkVslDisk") + index);
@@ -112,9 +112,9 @@ RamecZadaniVysledku::RamecZadaniVysledku(Dialogy& dialogy, QWidget* rodic)
     }
 }
 
-QLineEdit* RamecZadaniVysledku::pridatPole(const QString& nazev, int delka, const QString& text,
+QLineEdit* RamecZadaniVysledku::pridatPole(const QString& nazev, const QString& text,
                                            DruhPoleVysledku druh) {
-    QLineEdit* pole = kratkePole(nazev, delka, this);
+    QLineEdit* pole = kratkePole(nazev, nejviceZnakuPoleVysledku(druh), this);
     pole->setText(text);
     m_pole.insert(pole, druh);
     pole->installEventFilter(this);
@@ -125,11 +125,11 @@ RamecZadaniVysledku::OvladaceCasu RamecZadaniVysledku::pridatCas(const char* pre
     const QString p = QString::fromLatin1(predpona);
     OvladaceCasu cas;
     cas.hodiny =
-        pridatPole(p + QStringLiteral("Hod"), 2, QStringLiteral("0"), DruhPoleVysledku::Hodiny);
+        pridatPole(p + QStringLiteral("Hod"), QStringLiteral("0"), DruhPoleVysledku::Hodiny);
     cas.hodiny->setAlignment(Qt::AlignRight);
-    cas.minuty = pridatPole(p + QStringLiteral("Min"), 2, QStringLiteral("00"),
+    cas.minuty = pridatPole(p + QStringLiteral("Min"), QStringLiteral("00"),
                             DruhPoleVysledku::MinutyNeboSekundy);
-    cas.sekundy = pridatPole(p + QStringLiteral("Sek"), 2, QStringLiteral("00"),
+    cas.sekundy = pridatPole(p + QStringLiteral("Sek"), QStringLiteral("00"),
                              DruhPoleVysledku::MinutyNeboSekundy);
     return cas;
 }

@@ -61,8 +61,7 @@ private:
         QLineEdit* sekundy = nullptr;
     };
 
-    QLineEdit* pridatPole(const QString& nazev, int delka, const QString& text,
-                          DruhPoleVysledku druh);
+    QLineEdit* pridatPole(const QString& nazev, const QString& text, DruhPoleVysledku druh);
     OvladaceCasu pridatCas(const char* predpona);
     QLineEdit* pole(const PolohaPoleVysledku& poloha) const;
 
