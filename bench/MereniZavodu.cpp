@@ -1,6 +1,6 @@
 #include "PlnyZavod.h"
 
-#include "cli/VypisZavodu.h"
+#include "io/VypisZavodu.h"
 #include "cups/PoharyAStafety.h"
 #include "cups/PriznakOddilu.h"
 #include "dialogs/Dialogy.h"

@@ -3,7 +3,7 @@
 #include "PametFuzzeru.h"
 #include "PevnaNahoda.h"
 #include "TicheDialogy.h"
-#include "cli/VypisZavodu.h"
+#include "io/VypisZavodu.h"
 #include "io/ImportCs2.h"
 #include "io/ImportCsv.h"
 #include "model/SouborZavodu.h"

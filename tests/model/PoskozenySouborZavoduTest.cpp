@@ -1,6 +1,6 @@
 #include "model/SouborZavodu.h"
 
-#include "cli/VypisZavodu.h"
+#include "io/VypisZavodu.h"
 #include "common/PevnyNahodnyZdroj.h"
 #include "model/Cas.h"
 #include "results/KontrolaVysledkoveListiny.h"
