@@ -1,6 +1,7 @@
 #include "web/WebovyServer.h"
 
-#include <QHostAddress>
+#include "web/AdresyPocitace.h"
+
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -87,7 +88,7 @@ WebovyServer::~WebovyServer() {
 
 QString WebovyServer::spustit(const QString& adresa, int port, const LimityWebu& limity) {
     zastavit();
-    if (QHostAddress(adresa).isNull())
+    if (!jeAdresaIp(adresa))
         return QStringLiteral("„%1“ není adresa IP.").arg(adresa);
     if (port < 0 || port > 65535)
         return QStringLiteral("Port musí být číslo od 1 do 65535.");

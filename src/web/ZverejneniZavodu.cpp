@@ -2,7 +2,7 @@
 
 #include "model/Zavod.h"
 
-#include <QHostAddress>
+#include "web/AdresyPocitace.h"
 
 ZverejneniZavodu::ZverejneniZavodu() = default;
 
@@ -25,11 +25,7 @@ void ZverejneniZavodu::zastavit() {
 QString ZverejneniZavodu::url() const {
     if (!bezi())
         return {};
-    const QHostAddress adresa(m_adresa);
-    const QString hostitel = adresa.protocol() == QAbstractSocket::IPv6Protocol
-                                 ? QLatin1Char('[') + m_adresa + QLatin1Char(']')
-                                 : m_adresa;
-    return QStringLiteral("http://%1:%2/").arg(hostitel).arg(port());
+    return QStringLiteral("http://%1:%2/").arg(hostitelVUrl(m_adresa)).arg(port());
 }
 
 bool ZverejneniZavodu::zverejnit(const Zavod& zavod, const QDateTime& zmena, long long verze) {
