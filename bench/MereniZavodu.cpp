@@ -1,12 +1,12 @@
 #include "PlnyZavod.h"
 
-#include "io/VypisZavodu.h"
 #include "cups/PoharyAStafety.h"
 #include "cups/PriznakOddilu.h"
 #include "dialogs/Dialogy.h"
 #include "io/ExportCsv.h"
 #include "io/ExportHtm.h"
 #include "io/PodkladyExportu.h"
+#include "io/VypisZavodu.h"
 #include "model/NahodnyZdroj.h"
 #include "model/SouborZavodu.h"
 #include "print/TiskStartovniListiny.h"
