@@ -159,9 +159,11 @@ QString radekVysledku(const Hlidka& h, bool serazena) {
                                           "<span class=\"pozn\">neseřazeno</span></td>");
     r += bunkaCisla(h) + bunkaHlidky(h);
     r += QStringLiteral("<td class=\"cas\">") + casNaText(h.KonecnyCas) + QStringLiteral("</td>");
+    // On a phone the class goes under the points, in place of a column of its own.
     if (serazena)
         r += QStringLiteral("<td class=\"b\">") + bodyNaText(h.Body) +
-             QStringLiteral("</td><td class=\"tr\">") + t(h.Trida) + QStringLiteral("</td>");
+             QStringLiteral("<span class=\"trm\">") + t(h.Trida) +
+             QStringLiteral("</span></td><td class=\"tr\">") + t(h.Trida) + QStringLiteral("</td>");
     else
         r += QStringLiteral("<td class=\"b\"></td><td class=\"tr\"></td>");
     return r + QStringLiteral("</tr>");
@@ -184,8 +186,9 @@ QString sekceKategorie(const SkupinaKategorie& s, int uroven) {
     }
     if (!s.diskvalifikovane.isEmpty()) {
         html += QLatin1Char('<') + h2 + QStringLiteral(">Diskvalifikované</") + h2 +
-                QStringLiteral("><table class=\"dis\"><thead><tr><th class=\"c\">Č.</th>"
-                               "<th>Hlídka, oddíl</th><th>Důvod</th></tr></thead><tbody>");
+                QStringLiteral(
+                    "><table class=\"dis\"><thead><tr><th class=\"c\">Č.</th>"
+                    "<th>Hlídka, oddíl</th><th class=\"duvod\">Důvod</th></tr></thead><tbody>");
         for (const Hlidka* hl : s.diskvalifikovane)
             html += QStringLiteral("<tr>") + bunkaCisla(*hl) + bunkaHlidky(*hl) +
                     QStringLiteral("<td>") + t(hl->DuvodDiskvalifikace) +
@@ -234,7 +237,8 @@ QString startovka(const Zavod& zavod) {
                               zavod.VekoveKategorie[k].NazevKategorie.trimmed());
     QString html = QStringLiteral(
         "<h1>Startovní listina</h1><table class=\"stl\"><thead><tr><th class=\"cas\">Start</th>"
-        "<th class=\"c\">Č.</th><th>Hlídka, oddíl</th><th>Kategorie</th></tr></thead><tbody>");
+        "<th class=\"c\">Č.</th><th>Hlídka, oddíl</th><th class=\"kat-n\">Kategorie</th></tr>"
+        "</thead><tbody>");
     for (int i = 1; i <= std::clamp<int>(zavod.PocetHlidek, 0, MaxHlidek); ++i) {
         const Hlidka& h = zavod.Hlidky[i];
         const QString zkratka = h.ZkratkaKategorie.trimmed();

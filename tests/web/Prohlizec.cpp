@@ -68,6 +68,7 @@ Prohlizec::Prohlizec() {
         QStringLiteral("--no-default-browser-check"),
         QStringLiteral("--disable-extensions"),
         QStringLiteral("--remote-debugging-port=0"),
+        QStringLiteral("--remote-allow-origins=*"),
         QStringLiteral("--user-data-dir=") + m_profil.path(),
         QStringLiteral("--window-size=1280,900"),
         QStringLiteral("about:blank"),
@@ -97,10 +98,15 @@ Prohlizec::Prohlizec() {
     QEventLoop smycka;
     QObject::connect(&m_spojeni, &QWebSocket::connected, &smycka, &QEventLoop::quit);
     QTimer::singleShot(10000, &smycka, &QEventLoop::quit);
-    m_spojeni.open(QUrl(stranka));
+    // The browser names the endpoint by the Host of the request, which had no port.
+    QUrl adresa(stranka);
+    adresa.setHost(QStringLiteral("127.0.0.1"));
+    adresa.setPort(QUrl(prohlizec).port());
+    m_spojeni.open(adresa);
     smycka.exec();
     if (m_spojeni.state() != QAbstractSocket::ConnectedState)
-        m_chyba = QStringLiteral("no DevTools connection: ") + m_spojeni.errorString();
+        m_chyba = QStringLiteral("no DevTools connection to %1: ").arg(adresa.toString()) +
+                  m_spojeni.errorString();
 }
 
 Prohlizec::~Prohlizec() {

@@ -80,7 +80,7 @@ TEST(ProhlizecWebu, PagesReadWellOnAPhoneAndTheResultsFollowEverySave) {
     SpustenyWeb web(cesta);
     ASSERT_FALSE(web.url().isEmpty()) << web.chyby().toStdString();
     Prohlizec prohlizec;
-    ASSERT_EQ(prohlizec.chyba(), QString());
+    ASSERT_TRUE(prohlizec.chyba().isEmpty()) << prohlizec.chyba().toStdString();
 
     // A phone: nothing wider than its screen, every page.
     prohlizec.nastavitOkno(375, 300);
@@ -135,7 +135,7 @@ TEST(ProhlizecNaServeru, APageOfAServerRaceFollowsEveryChangeOnTheServer) {
     EXPECT_EQ(verze.trimmed().toLongLong(), precteny.verze);
 
     Prohlizec prohlizec;
-    ASSERT_EQ(prohlizec.chyba(), QString());
+    ASSERT_TRUE(prohlizec.chyba().isEmpty()) << prohlizec.chyba().toStdString();
     prohlizec.nastavitOkno(375, 300);
     prohlizec.otevrit(web.url() + QStringLiteral("vysledky"));
     prohlizec.vyhodnotit(QStringLiteral("window.__stejnaStranka = 1"));
