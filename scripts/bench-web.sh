@@ -57,6 +57,8 @@ done
 
 # nginx serves the page the server renders, as a file, with the same headers.
 mkdir -p "$prac/www" "$prac/nginx"
+# nginx's workers run as another user: they must reach the page.
+chmod a+rx "$prac" "$prac/www"
 curl -sf "http://127.0.0.1:$port_web/vysledky" >"$prac/www/vysledky.html"
 port_nginx=$(volny_port)
 cat >"$prac/nginx/nginx.conf" <<EOF
@@ -67,6 +69,8 @@ daemon off;
 events { worker_connections 1024; }
 http {
     access_log off;
+    sendfile on;
+    tcp_nopush on;
     client_body_temp_path $prac/nginx;
     proxy_temp_path $prac/nginx;
     fastcgi_temp_path $prac/nginx;

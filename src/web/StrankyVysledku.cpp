@@ -14,6 +14,7 @@
 #include <QList>
 #include <QLocale>
 #include <QMap>
+#include <QSet>
 #include <QUrl>
 #include <algorithm>
 #include <functional>
@@ -95,14 +96,11 @@ struct SkupinaKategorie {
     }
 };
 
-QList<SkupinaKategorie> skupinyKategorii(const Zavod& zavod,
-                                         const std::function<bool(const Hlidka&)>& patri) {
+QList<SkupinaKategorie> skupinyKategorii(const Zavod& zavod) {
     const QList<int> poradi = poradiKategoriiHlidek(zavod);
     QMap<int, SkupinaKategorie> skupiny;
     for (int i = 1; i < poradi.size(); ++i) {
         const Hlidka& h = zavod.Hlidky[i];
-        if (!patri(h))
-            continue;
         SkupinaKategorie& s = skupiny[poradi[i]];
         if (s.zkratka.isEmpty() && s.nazev.isEmpty()) {
             s.zkratka = h.ZkratkaKategorie.trimmed();
@@ -169,7 +167,37 @@ QString radekVysledku(const Hlidka& h, bool serazena) {
     return r + QStringLiteral("</tr>");
 }
 
-QString sekceKategorie(const SkupinaKategorie& s, int uroven) {
+QString radekDiskvalifikace(const Hlidka& h) {
+    return QStringLiteral("<tr>") + bunkaCisla(h) + bunkaHlidky(h) + QStringLiteral("<td>") +
+           t(h.DuvodDiskvalifikace) + QStringLiteral("</td></tr>");
+}
+
+QString radekNaTrati(const Hlidka& h) {
+    return QStringLiteral("<tr>") + bunkaCisla(h) + bunkaHlidky(h) +
+           QStringLiteral("<td class=\"cas\">") + casNaText(h.PredpokladanyCasStart) +
+           QStringLiteral("</td></tr>");
+}
+
+// The row of each patrol, made once for all the pages that list it (the whole
+// list, its category and the clubs of its racers).
+using RadkyHlidek = QHash<const Hlidka*, QString>;
+
+RadkyHlidek radkyHlidek(const QList<SkupinaKategorie>& skupiny) {
+    RadkyHlidek radky;
+    for (const SkupinaKategorie& s : skupiny) {
+        for (const Hlidka* h : s.serazene)
+            radky.insert(h, radekVysledku(*h, true));
+        for (const Hlidka* h : s.neserazene)
+            radky.insert(h, radekVysledku(*h, false));
+        for (const Hlidka* h : s.diskvalifikovane)
+            radky.insert(h, radekDiskvalifikace(*h));
+        for (const Hlidka* h : s.naTrati)
+            radky.insert(h, radekNaTrati(*h));
+    }
+    return radky;
+}
+
+QString sekceKategorie(const SkupinaKategorie& s, int uroven, const RadkyHlidek& radky) {
     const QString h = QStringLiteral("h%1").arg(uroven);
     const QString h2 = QStringLiteral("h%1").arg(uroven + 1);
     QString html = QStringLiteral("<section class=\"kat\" id=\"") + odkaz(QString(), s.zkratka) +
@@ -179,9 +207,9 @@ QString sekceKategorie(const SkupinaKategorie& s, int uroven) {
         html +=
             QStringLiteral("<table class=\"vys\">") + ZahlaviVysledku + QStringLiteral("<tbody>");
         for (const Hlidka* hl : s.serazene)
-            html += radekVysledku(*hl, true);
+            html += radky.value(hl);
         for (const Hlidka* hl : s.neserazene)
-            html += radekVysledku(*hl, false);
+            html += radky.value(hl);
         html += QStringLiteral("</tbody></table>");
     }
     if (!s.diskvalifikovane.isEmpty()) {
@@ -190,9 +218,7 @@ QString sekceKategorie(const SkupinaKategorie& s, int uroven) {
                     "><table class=\"dis\"><thead><tr><th class=\"c\">Č.</th>"
                     "<th>Hlídka, oddíl</th><th class=\"duvod\">Důvod</th></tr></thead><tbody>");
         for (const Hlidka* hl : s.diskvalifikovane)
-            html += QStringLiteral("<tr>") + bunkaCisla(*hl) + bunkaHlidky(*hl) +
-                    QStringLiteral("<td>") + t(hl->DuvodDiskvalifikace) +
-                    QStringLiteral("</td></tr>");
+            html += radky.value(hl);
         html += QStringLiteral("</tbody></table>");
     }
     if (!s.naTrati.isEmpty()) {
@@ -201,18 +227,42 @@ QString sekceKategorie(const SkupinaKategorie& s, int uroven) {
                                "<th>Hlídka, oddíl</th><th class=\"cas\">Start</th></tr></thead>"
                                "<tbody>");
         for (const Hlidka* hl : s.naTrati)
-            html += QStringLiteral("<tr>") + bunkaCisla(*hl) + bunkaHlidky(*hl) +
-                    QStringLiteral("<td class=\"cas\">") + casNaText(hl->PredpokladanyCasStart) +
-                    QStringLiteral("</td></tr>");
+            html += radky.value(hl);
         html += QStringLiteral("</tbody></table>");
     }
     return html + QStringLiteral("</section>");
 }
 
-QString vysledkyKategorii(const QList<SkupinaKategorie>& skupiny, int uroven) {
+// The groups with only the patrols of `patri`, in the same order; a category
+// left without patrols goes.
+QList<SkupinaKategorie> vybratZeSkupin(const QList<SkupinaKategorie>& skupiny,
+                                       const std::function<bool(const Hlidka*)>& patri) {
+    QList<SkupinaKategorie> vyber;
+    const auto filtr = [&](const QList<const Hlidka*>& hlidky) {
+        QList<const Hlidka*> zbyle;
+        for (const Hlidka* h : hlidky)
+            if (patri(h))
+                zbyle.append(h);
+        return zbyle;
+    };
+    for (const SkupinaKategorie& s : skupiny) {
+        SkupinaKategorie v{s.nazev,
+                           s.zkratka,
+                           filtr(s.serazene),
+                           filtr(s.neserazene),
+                           filtr(s.diskvalifikovane),
+                           filtr(s.naTrati)};
+        if (v.pocet() > 0)
+            vyber.append(std::move(v));
+    }
+    return vyber;
+}
+
+QString vysledkyKategorii(const QList<SkupinaKategorie>& skupiny, int uroven,
+                          const RadkyHlidek& radky) {
     QString html;
     for (const SkupinaKategorie& s : skupiny)
-        html += sekceKategorie(s, uroven);
+        html += sekceKategorie(s, uroven, radky);
     return html;
 }
 
@@ -292,8 +342,8 @@ std::shared_ptr<const StrankyZavodu> vykreslitStranky(const Zavod& zavod, long l
     const QString nazevZavodu = zavod.Informace.NazevZavodu.trimmed();
     const VzhledStranek vzhled(nazevZavodu, verze, zmena);
 
-    const QList<SkupinaKategorie> skupiny =
-        skupinyKategorii(zavod, [](const Hlidka&) { return true; });
+    const QList<SkupinaKategorie> skupiny = skupinyKategorii(zavod);
+    const RadkyHlidek radky = radkyHlidek(skupiny);
     const QStringList oddilyZavodu = oddilyHlidek(zavod);
     auto& p = stranky->podleCesty;
     p["/"] = html(vzhled.stranka(nazevZavodu, uvod(zavod, skupiny, oddilyZavodu)));
@@ -301,19 +351,27 @@ std::shared_ptr<const StrankyZavodu> vykreslitStranky(const Zavod& zavod, long l
         html(vzhled.stranka(QStringLiteral("Výsledky"),
                             QStringLiteral("<h1>Výsledky</h1>") +
                                 (skupiny.isEmpty() ? QStringLiteral("<p>Závod nemá hlídky.</p>")
-                                                   : vysledkyKategorii(skupiny, 2))));
+                                                   : vysledkyKategorii(skupiny, 2, radky))));
     for (const SkupinaKategorie& s : skupiny)
         if (!s.zkratka.isEmpty())
             p.emplace(klic(QStringLiteral("/vysledky/"), s.zkratka),
-                      html(vzhled.stranka(s.nazev, sekceKategorie(s, 1))));
+                      html(vzhled.stranka(s.nazev, sekceKategorie(s, 1, radky))));
+    // The patrols of each club, found in one pass: a pair counts for both clubs.
+    QHash<QString, QSet<const Hlidka*>> hlidkyOddilu;
+    for (int i = 1; i <= std::clamp<int>(zavod.PocetHlidek, 0, MaxHlidek); ++i) {
+        const Hlidka& h = zavod.Hlidky[i];
+        hlidkyOddilu[h.Oddil1.trimmed()].insert(&h);
+        if (!jeJednotlivec(h))
+            hlidkyOddilu[h.Oddil2.trimmed()].insert(&h);
+    }
     for (const QString& o : oddilyZavodu) {
-        const auto zOddilu = [&o](const Hlidka& h) {
-            return h.Oddil1.trimmed() == o || (!jeJednotlivec(h) && h.Oddil2.trimmed() == o);
-        };
+        const QSet<const Hlidka*>& zOddilu = hlidkyOddilu[o];
+        const QList<SkupinaKategorie> skupinyOddilu =
+            vybratZeSkupin(skupiny, [&](const Hlidka* h) { return zOddilu.contains(h); });
         p.emplace(
             klic(QStringLiteral("/oddily/"), o),
             html(vzhled.stranka(o, QStringLiteral("<h1>") + htmlText(o) + QStringLiteral("</h1>") +
-                                       vysledkyKategorii(skupinyKategorii(zavod, zOddilu), 2))));
+                                       vysledkyKategorii(skupinyOddilu, 2, radky))));
     }
     p["/startovka"] = html(vzhled.stranka(QStringLiteral("Startovní listina"), startovka(zavod)));
     const QByteArray json = zavodNaJsonText(zavod);

@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 #include <httplib.h>
+#include <sys/socket.h>
 #include <vector>
 
 namespace {
@@ -73,6 +74,13 @@ private:
     bool m_konec = false;
 };
 
+// The library listens with a queue of 5 connections not yet accepted: a burst of
+// clients would see refused or retried connections (a second's delay each).
+class ServerHttp final : public httplib::Server {
+public:
+    void zvetsitFrontuPrijmu() { ::listen(svr_sock_, SOMAXCONN); }
+};
+
 void odpovedet(httplib::Response& odpoved, const StrankaWebu& stranka) {
     odpoved.status = stranka.stav;
     odpoved.set_content(stranka.telo, stranka.typ.c_str());
@@ -92,7 +100,7 @@ QString WebovyServer::spustit(const QString& adresa, int port, const LimityWebu&
         return QStringLiteral("„%1“ není adresa IP.").arg(adresa);
     if (port < 0 || port > 65535)
         return QStringLiteral("Port musí být číslo od 1 do 65535.");
-    auto server = std::make_unique<httplib::Server>();
+    auto server = std::make_unique<ServerHttp>();
     // The library makes its queue when it starts listening and owns it.
     auto fronta = std::make_shared<std::atomic<FrontaSpojeni*>>(nullptr);
     server->new_task_queue = [fronta, limity] {
@@ -142,6 +150,7 @@ QString WebovyServer::spustit(const QString& adresa, int port, const LimityWebu&
                               "adresa nepatří tomuto počítači).")
             .arg(adresa)
             .arg(port);
+    server->zvetsitFrontuPrijmu();
     m_port = port;
     httplib::Server* s = server.get();
     m_server = std::move(server);

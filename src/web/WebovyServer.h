@@ -15,11 +15,13 @@ class Server;
 // The limits of the results web server. A request line or a header line longer
 // than 8 KB is refused by the HTTP library itself (414, 400).
 struct LimityWebu {
-    int vlaken = 128;            // connections served at once
-    int cekajicich = 128;        // accepted connections waiting for a thread
-    int casCteniSekund = 3;      // one receive (a slow client) and one send
-    int casNecinnostiSekund = 2; // keep-alive between requests
-    int pozadavkuNaSpojeni = 200;
+    int vlaken = 128;       // connections served at once
+    int cekajicich = 128;   // accepted connections waiting for a thread
+    int casCteniSekund = 3; // one receive (a slow client) and one send
+    // Keep-alive between requests: shorter than a page's second between two
+    // questions, so that an open page holds no thread while it waits.
+    int casNecinnostiSekund = 1;
+    int pozadavkuNaSpojeni = 1000;
 };
 
 // Serves the pages of the race read-only over HTTP on threads of its own, so
