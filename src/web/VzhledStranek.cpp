@@ -26,7 +26,7 @@ const QString Styl = QStringLiteral(
     "th{font-size:.8rem;color:#444;background:#eef2f8}"
     ".m{width:4.6em;text-align:right;white-space:nowrap}td.m{font-weight:700}"
     ".c{width:2.4em;text-align:right}td.c{color:#555}"
-    ".cas{width:4.6em;white-space:nowrap;font-variant-numeric:tabular-nums}"
+    ".cas{width:5.3em;white-space:nowrap;font-variant-numeric:tabular-nums}"
     ".b{width:3.4em;text-align:right;white-space:nowrap}.tr{width:4.4em}.kat-n{width:35%}"
     ".duvod{width:40%}.trm{display:none}"
     ".hl .od{display:block;font-size:.85em;color:#555}"

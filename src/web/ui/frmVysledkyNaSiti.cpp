@@ -48,9 +48,12 @@ frmVysledkyNaSiti::frmVysledkyNaSiti(ZverejneniZavodu& zverejneni, Dialogy& dial
       m_nazevZavodu(std::move(nazevZavodu)), m_zverejnitZavod(std::move(zverejnitZavod)) {
     setObjectName(QStringLiteral("frmVysledkyNaSiti"));
     setWindowTitle(QStringLiteral("Výsledky na síti"));
+    // Wide enough for an address with its network's name.
+    setMinimumWidth(460);
 
     m_adresa = new QComboBox(this);
     m_adresa->setObjectName(QStringLiteral("cboAdresa"));
+    m_adresa->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     for (const auto& [adresa, popis] : adresyPocitace())
         m_adresa->addItem(popis, adresa);
     m_port = new QSpinBox(this);
@@ -89,7 +92,9 @@ frmVysledkyNaSiti::frmVysledkyNaSiti(ZverejneniZavodu& zverejneni, Dialogy& dial
     m_kod = new QLabel(this);
     m_kod->setObjectName(QStringLiteral("lblKodQr"));
     m_kod->setAlignment(Qt::AlignCenter);
-    m_kod->setMinimumSize(200, 200);
+    // Room for the code of any address of this computer, so that starting the
+    // server does not make the window grow under the user's hands.
+    m_kod->setMinimumSize(240, 240);
 
     auto* spodni = new QDialogButtonBox(this);
     m_tisk = spodni->addButton(QStringLiteral("&Tisk…"), QDialogButtonBox::ActionRole);
