@@ -126,8 +126,16 @@ TEST_F(WebovyServerTest, MoreConnectionsThanItServesAreRefusedThenServedAgain) {
     const QByteArray odpoved = ziskat(m_port, "/vysledky", 4000);
     EXPECT_EQ(stavOdpovedi(odpoved), 503) << odpoved.left(100).toStdString();
     EXPECT_TRUE(odpoved.contains("Server je přetížen"));
+    // Once they are gone, their threads serve again within moments.
     necinne.clear();
-    poradOdpovida();
+    QElapsedTimer hodiny;
+    hodiny.start();
+    int stav = 0;
+    while (stav != 200 && hodiny.elapsed() < 2000) {
+        QThread::msleep(50);
+        stav = stavOdpovedi(ziskat(m_port, "/vysledky"));
+    }
+    EXPECT_EQ(stav, 200);
 }
 
 TEST_F(WebovyServerTest, ManyClientsAtOnceAllGetTheirPage) {
