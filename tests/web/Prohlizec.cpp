@@ -10,7 +10,6 @@
 #include <QRegularExpression>
 #include <QTimer>
 #include <QUrl>
-#include <unistd.h>
 
 namespace {
 
@@ -73,9 +72,11 @@ Prohlizec::Prohlizec() {
         QStringLiteral("--window-size=1280,900"),
         QStringLiteral("about:blank"),
     };
-    // Chromium refuses to run as root inside its sandbox.
-    if (geteuid() == 0)
-        argumenty.prepend(QStringLiteral("--no-sandbox"));
+    // The browser loads only the test's own pages on this computer: its sandbox,
+    // which refuses root and needs namespaces a CI container may not give, and a
+    // large /dev/shm are not needed for that.
+    argumenty.prepend(QStringLiteral("--disable-dev-shm-usage"));
+    argumenty.prepend(QStringLiteral("--no-sandbox"));
     m_proces.start(QStringLiteral("chromium"), argumenty);
     QString precteno;
     const QString prohlizec = pockatNaVystup(

@@ -94,7 +94,7 @@ frmVysledkyNaSiti::frmVysledkyNaSiti(ZverejneniZavodu& zverejneni, Dialogy& dial
     m_kod->setAlignment(Qt::AlignCenter);
     // Room for the code of any address of this computer, so that starting the
     // server does not make the window grow under the user's hands.
-    m_kod->setMinimumSize(240, 240);
+    m_kod->setMinimumSize(200, 200);
 
     auto* spodni = new QDialogButtonBox(this);
     m_tisk = spodni->addButton(QStringLiteral("&Tisk…"), QDialogButtonBox::ActionRole);
@@ -174,7 +174,7 @@ void frmVysledkyNaSiti::zobrazitStav() {
         m_stav->setText(QStringLiteral("Výsledky jsou zveřejněny na adrese níže. Stránky se "
                                        "samy obnoví po každé změně závodu; server běží i po "
                                        "zavření tohoto okna."));
-        m_kod->setPixmap(QPixmap::fromImage(obrazKoduQr(url, 6)));
+        m_kod->setPixmap(QPixmap::fromImage(obrazKoduQr(url, 5)));
     } else {
         m_stav->setText(QStringLiteral("Server výsledků neběží."));
         m_kod->clear();
