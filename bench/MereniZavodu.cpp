@@ -1,12 +1,12 @@
 #include "PlnyZavod.h"
 
-#include "cli/VypisZavodu.h"
 #include "cups/PoharyAStafety.h"
 #include "cups/PriznakOddilu.h"
 #include "dialogs/Dialogy.h"
 #include "io/ExportCsv.h"
 #include "io/ExportHtm.h"
 #include "io/PodkladyExportu.h"
+#include "io/VypisZavodu.h"
 #include "model/NahodnyZdroj.h"
 #include "model/SouborZavodu.h"
 #include "print/TiskStartovniListiny.h"
@@ -23,6 +23,7 @@
 #include "tables/RazeniRadku.h"
 #include "tables/StavZavodu.h"
 #include "tables/ui/MrizkaModel.h"
+#include "web/StrankyVysledku.h"
 
 #include <QApplication>
 #include <QDir>
@@ -153,6 +154,16 @@ void KrokZpet(benchmark::State& stav) {
     }
 }
 BENCHMARK(KrokZpet)->Unit(benchmark::kMillisecond);
+
+// Every page of the results web server, rendered once per change of the race.
+void StrankyWebu(benchmark::State& stav) {
+    auto zavod = plnyZavod();
+    SetriditVysledkovouListinu(*zavod);
+    const QDateTime zmena = QDateTime::currentDateTime();
+    for (auto _ : stav)
+        benchmark::DoNotOptimize(vykreslitStranky(*zavod, 1, zmena));
+}
+BENCHMARK(StrankyWebu)->Unit(benchmark::kMillisecond);
 
 void NaplneniTabulek(benchmark::State& stav) {
     Prace p;

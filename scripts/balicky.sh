@@ -7,13 +7,17 @@
 # install test runs, what the package test builds and checks the package with,
 # and clang-format for the format check; headless Calc, which opens the exported
 # workbook in its test, and pdfinfo, which reads the title of a printed PDF.
+# The results web server's HTTP library and the QR code of its address, and
+# headless Chromium, in which its test loads the pages (driven through Qt's
+# WebSocket).
 ZAKLADNI_BALICKY=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
                   libx11-dev libgtest-dev fonts-liberation fonts-urw-base35 fontconfig
                   libqt6sql6-psql postgresql
                   libxlsxwriter-dev pkg-config
                   desktop-file-utils appstream groff-base
                   lintian dpkg-dev file clang-format
-                  libreoffice-calc-nogui poppler-utils)
+                  libreoffice-calc-nogui poppler-utils
+                  libcpp-httplib-dev libqrencode-dev chromium qt6-websockets-dev)
 
 # What building the Debian package needs besides (scripts/package.sh).
 BALICKY_BALIKU=(dpkg-dev file)

@@ -16,8 +16,9 @@ declare -A patro=(
     [cups]=7
     [io]=8 [print]=8
     [server]=9
-    [shell]=10
-    [app]=11 [cli]=11
+    [web]=10
+    [shell]=11
+    [app]=12 [cli]=12
 )
 
 chyby=0

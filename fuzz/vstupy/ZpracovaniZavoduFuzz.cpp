@@ -2,7 +2,7 @@
 
 #include "PametFuzzeru.h"
 #include "PevnaNahoda.h"
-#include "cli/VypisZavodu.h"
+#include "io/VypisZavodu.h"
 #include "model/OpakovanaId.h"
 #include "model/SouborZavodu.h"
 #include "results/KontrolaVysledkoveListiny.h"

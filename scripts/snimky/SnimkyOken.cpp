@@ -153,6 +153,14 @@ int main(int argc, char** argv) {
         o.findChild<QPushButton*>(QStringLiteral("cmdNahled"))->click();
     });
 
+    // The results web server running on this computer, its address and code.
+    vOkne(hlavni, "mnuSouborVysledkyNaSiti", [&](QWidget& o) {
+        ovladac<QPushButton>(o, "cmdSpustit").click();
+        dokreslit();
+        ok = ulozit(o, slozka, QStringLiteral("vysledky-na-siti")) && ok;
+        ovladac<QPushButton>(o, "cmdZastavit").click();
+    });
+
     // The start list with its second patrol open in the entry row: the entry
     // row, the buttons beside the table and its first rows.
     data.startovniListina().nastavVyber(2, 0, 2, data.startovniListina().pocetSloupcu() - 1);

@@ -3,11 +3,12 @@
 #include "cli/MistoZavodu.h"
 #include "cli/OtevreniZavodu.h"
 #include "cli/PrikazTisku.h"
+#include "cli/PrikazWeb.h"
 #include "cli/PrikazZapsatVysledky.h"
 #include "cli/PrikazyImportuExportu.h"
 #include "cli/PrikazyPoharu.h"
 #include "cli/PrikazyServeru.h"
-#include "cli/VypisZavodu.h"
+#include "io/VypisZavodu.h"
 #include "model/NahodnyZdroj.h"
 #include "model/OpakovanaId.h"
 #include "model/SouborZavodu.h"
@@ -170,6 +171,11 @@ QString napovedaCli() {
         "  zavody ADRESA-SERVERU\n"
         "                     vypíše závody na serveru (název, počet hlídek, poslední\n"
         "                     změna, pracoviště; oddělené tabulátorem)\n"
+        "  web ZAVOD [--port N] [--adresa ADRESA]\n"
+        "                     zveřejní výsledky závodu (soubor nebo závod na serveru)\n"
+        "                     jen ke čtení přes HTTP (výchozí port 8080 a adresa\n"
+        "                     127.0.0.1; port 0: kterýkoli volný); stránky ukážou každou\n"
+        "                     změnu závodu do tří sekund; ukončí ho Ctrl+C nebo SIGTERM\n"
         "\n"
         "Závod na serveru PostgreSQL se zadává místo souboru závodu adresou\n"
         "  postgresql://UŽIVATEL@SERVER:PORT/DATABÁZE?zavod=NÁZEV\n"
@@ -240,6 +246,7 @@ const QList<Prikaz>& prikazy() {
         {"nahrat", VolneArgumenty, prikazNahrat},
         {"stahnout", VolneArgumenty, prikazStahnout},
         {"zavody", VolneArgumenty, prikazZavody},
+        {"web", VolneArgumenty, prikazWeb},
     };
     return seznam;
 }

@@ -97,6 +97,14 @@ void udelitUmisteni(Zavod& zavod, int n) {
 
 } // namespace
 
+QList<int> poradiKategoriiHlidek(const Zavod& zavod) {
+    return poradiKategorii(zavod, std::clamp<int>(zavod.PocetHlidek, 0, MaxHlidek));
+}
+
+bool predchaziVPoradi(const Hlidka& a, const Hlidka& b) {
+    return klicVysledku(a) < klicVysledku(b);
+}
+
 void SetriditVysledkovouListinu(Zavod& zavod) {
     const int n = std::clamp<int>(zavod.PocetHlidek, 0, MaxHlidek);
     seraditZaznamy(zavod, n);

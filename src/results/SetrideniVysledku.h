@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QList>
+
+struct Hlidka;
 struct Zavod;
 
 // Ranks the race on its patrol records 1..PocetHlidek, not on the working tables:
@@ -18,3 +21,13 @@ struct Zavod;
 // tables are not touched; the caller refreshes the results view afterwards (it
 // shows the record order) and shows the busy cursor while this runs.
 void SetriditVysledkovouListinu(Zavod& zavod);
+
+// The ranking's order, for those who show it without ranking again: for each
+// patrol 1..PocetHlidek (index 0 unused) the position of its category (the
+// first slot with its abbreviation; an abbreviation of no slot after every
+// slot, in the order it first appears)...
+QList<int> poradiKategoriiHlidek(const Zavod& zavod);
+
+// ...and within a category: the others before the disqualified, then by final
+// time (no result first) and penalty minutes.
+bool predchaziVPoradi(const Hlidka& a, const Hlidka& b);

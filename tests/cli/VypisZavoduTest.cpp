@@ -1,4 +1,4 @@
-#include "cli/VypisZavodu.h"
+#include "io/VypisZavodu.h"
 
 #include "PorovnaniJson.h"
 #include "SpusteniCli.h"

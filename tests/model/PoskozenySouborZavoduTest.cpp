@@ -1,7 +1,7 @@
 #include "model/SouborZavodu.h"
 
-#include "cli/VypisZavodu.h"
 #include "common/PevnyNahodnyZdroj.h"
+#include "io/VypisZavodu.h"
 #include "model/Cas.h"
 #include "results/KontrolaVysledkoveListiny.h"
 #include "results/SetrideniVysledku.h"

@@ -32,6 +32,7 @@ const QHash<QString, QString>& kapitolyOken() {
         {QStringLiteral("frmTiskVysledkovaListina"), QStringLiteral("tisk.html#vysledkova")},
         {QStringLiteral("frmTiskOstatni"), QStringLiteral("tisk.html#ostatni")},
         {QStringLiteral("frmNahledTisku"), QStringLiteral("tisk.html#nahled")},
+        {QStringLiteral("frmVysledkyNaSiti"), QStringLiteral("vysledky-na-siti.html")},
         {QStringLiteral("SSTab1Startovni"), QStringLiteral("startovni-listina.html")},
         {QStringLiteral("SSTab1Vysledkova"), QStringLiteral("vysledky.html")},
         {QStringLiteral("KontrolaStartovniListiny"),

@@ -9,8 +9,10 @@
 #include "startlist/ui/StranaStartovniListiny.h"
 #include "tables/HistorieZmen.h"
 #include "tables/Mrizka.h"
+#include "web/ZverejneniZavodu.h"
 
 #include <QMainWindow>
+#include <memory>
 
 class Dialogy;
 class Hodiny;
@@ -164,6 +166,9 @@ private:
     void tiskStartovniListiny();
     void tiskVysledkoveListiny();
     void tiskOstatni();
+    // "Výsledky na síti…" and the state of the race it serves (Form1Web.cpp).
+    void vysledkyNaSiti();
+    void zverejnitZavod();
     // "Nápověda": the guide at its contents, and "O programu".
     void prirucka();
     void oProgramu();
@@ -193,6 +198,8 @@ private:
     HistorieZmen m_historie;
     ObnovaZavodu m_obnova;
     bool m_chybaObnovyOhlasena = false;
+    // The results web server of the open race; made when first started.
+    std::unique_ptr<ZverejneniZavodu> m_web;
 };
 
 template <typename Okno, typename... Argumenty> int Form1::otevrit(Argumenty&... argumenty) {

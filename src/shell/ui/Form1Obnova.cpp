@@ -45,6 +45,7 @@ QString otazkaObnovy(const QString& cesta, const QDateTime& cas) {
 void Form1::zacitHistorii() {
     m_historie.zacit(stavZavodu(m_data));
     aktualizovatZpetZnovu();
+    zverejnitZavod();
 }
 
 void Form1::zaznamenatZmenu(const QString& krok) {
@@ -52,6 +53,7 @@ void Form1::zaznamenatZmenu(const QString& krok) {
         return;
     if (m_historie.zaznamenat(krok, stavZavodu(m_data)))
         zapsatObnovu();
+    zverejnitZavod();
     aktualizovatZpetZnovu();
 }
 
@@ -95,6 +97,7 @@ void Form1::obnovitKrok(const QByteArray& stav) {
     }
     zapsatObnovu();
     aktualizovatZpetZnovu();
+    zverejnitZavod();
 }
 
 void Form1::zapsatObnovu() {

@@ -123,6 +123,8 @@ const QList<PolozkaMenu>& Form1::tabulkaMenu() {
         menici("Export XLSX",
                polozka("mnuSouborExport", "mnuSouborExportXlsx", "*.&XLSX - výsledky a datové pole",
                        Nikdy, [](Form1& f) { f.exportovat(exportovatXlsxDoSlozky); })),
+        polozka("mnuSoubor", "mnuSouborVysledkyNaSiti", "Výsledky na &síti…", SeZavodem,
+                &Form1::vysledkyNaSiti),
         oddelovac("mnuSoubor"),
         polozka("mnuSoubor", "mnuSouborKonec", "&Konec", Vzdy, &Form1::UkoncitProgram,
                 {klavesy(Qt::CTRL | Qt::Key_Q)}),

@@ -196,6 +196,7 @@ TEST_F(NapovedaTest, EveryChapterOfAWindowIsInTheGuide) {
                               "frmTiskVysledkovaListina",
                               "frmTiskOstatni",
                               "frmNahledTisku",
+                              "frmVysledkyNaSiti",
                               "SSTab1Startovni",
                               "SSTab1Vysledkova",
                               "KontrolaStartovniListiny",
