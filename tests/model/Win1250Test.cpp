@@ -1,5 +1,6 @@
 #include "model/Win1250.h"
 
+#include <QList>
 #include <gtest/gtest.h>
 
 namespace {
