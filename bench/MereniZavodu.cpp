@@ -100,6 +100,21 @@ void CteniZavodu(benchmark::State& stav) {
 }
 BENCHMARK(CteniZavodu);
 
+// The same into a record that holds no texts, as when a race is opened in a new
+// record: the reader above finds the texts of the previous read in place, this
+// one makes a block for every filled field. Emptying the record is not timed.
+void CteniZavoduDoPrazdnehoZaznamu(benchmark::State& stav) {
+    auto zavod = std::make_unique<Zavod>();
+    const auto prazdny = std::make_unique<Zavod>();
+    for (auto _ : stav) {
+        stav.PauseTiming();
+        *zavod = *prazdny;
+        stav.ResumeTiming();
+        benchmark::DoNotOptimize(nacistZavod(prostredi().soubor, *zavod));
+    }
+}
+BENCHMARK(CteniZavoduDoPrazdnehoZaznamu);
+
 void ZapisProsty(benchmark::State& stav) {
     const QByteArray bajty = zavodNaBajty(*prostredi().zavod);
     const QString cil = QDir(prostredi().slozka.path()).filePath(QStringLiteral("prosty.dat"));

@@ -23,12 +23,17 @@
 
 namespace {
 
+// Writes field after field into a buffer already of the file's size: appending
+// each field to a growing array was a third of the time of writing.
 class Zapisovac {
 public:
-    explicit Zapisovac(QByteArray& cil) : m_cil(cil) {}
+    explicit Zapisovac(char* cil) : m_bajt(cil) {}
 
-    void text(const QString& t, int sirka) { Win1250::zakodovatPevneDo(m_cil, t, sirka); }
-    void bajt(uint8_t b) { m_cil.append(static_cast<char>(b)); }
+    void text(const QString& t, int sirka) {
+        Win1250::zakodovatPevne(m_bajt, t, sirka);
+        m_bajt += sirka;
+    }
+    void bajt(uint8_t b) { *m_bajt++ = static_cast<char>(b); }
     void int16(int16_t v) { cele(v); }
     void int32(int32_t v) { cele(v); }
     void logicka(bool b) { int16(b ? int16_t(-1) : int16_t(0)); }
@@ -42,32 +47,23 @@ public:
         std::memcpy(&u, &v, sizeof u);
         cele(u);
     }
+    const char* konec() const { return m_bajt; }
 
 private:
     template <typename T> void cele(T v) {
-        char b[sizeof(T)];
-        qToLittleEndian(v, b);
-        m_cil.append(b, sizeof(T));
+        qToLittleEndian(v, m_bajt);
+        m_bajt += sizeof(T);
     }
-    QByteArray& m_cil;
+    char* m_bajt;
 };
 
 class Ctenar {
 public:
     explicit Ctenar(const QByteArray& zdroj) : m_zdroj(zdroj) {}
 
-    // Trailing spaces are the field's padding; the writer puts them back.
-    QString text(int sirka) {
-        // The padding is cut on the bytes (a space is one byte) and the rest is
-        // decoded in place, without a copy: a race holds some 17,000 texts.
-        const char* zacatek = m_zdroj.constData() + m_pozice;
+    void text(QString& cil, int sirka) {
+        Win1250::dekodovatPevneDo(cil, m_zdroj.constData() + m_pozice, sirka);
         m_pozice += sirka;
-        qsizetype delka = sirka;
-        while (delka > 0 && zacatek[delka - 1] == ' ')
-            --delka;
-        if (delka == 0)
-            return {};
-        return Win1250::dekodovat(QByteArray::fromRawData(zacatek, delka));
     }
     uint8_t bajt() { return static_cast<uint8_t>(m_zdroj[m_pozice++]); }
     int16_t int16() { return cele<int16_t>(); }
@@ -104,7 +100,7 @@ void pole(Zapisovac& p, const QString& t, int sirka) {
     p.text(t, sirka);
 }
 void pole(Ctenar& p, QString& t, int sirka) {
-    t = p.text(sirka);
+    p.text(t, sirka);
 }
 void pole(Zapisovac& p, int16_t v) {
     p.int16(v);
@@ -298,11 +294,10 @@ QByteArray zavodNaBajty(const Zavod& zavod) {
 }
 
 QByteArray hlidkaNaBajty(const Hlidka& h) {
-    QByteArray bajty;
-    bajty.reserve(VelikostHlidky);
-    Zapisovac p(bajty);
+    QByteArray bajty(VelikostHlidky, Qt::Uninitialized);
+    Zapisovac p(bajty.data());
     hlidka(p, h);
-    Q_ASSERT(bajty.size() == VelikostHlidky);
+    Q_ASSERT(p.konec() == bajty.constData() + bajty.size());
     return bajty;
 }
 
@@ -316,11 +311,10 @@ bool hlidkaZBajtu(const QByteArray& bajty, Hlidka& h) {
 }
 
 void zapsatZavodDo(const Zavod& zavod, QByteArray& cil) {
-    cil.resize(0); // keeps the capacity, unlike clear()
-    cil.reserve(VelikostSouboruZavodu);
-    Zapisovac p(cil);
+    cil.resize(VelikostSouboruZavodu); // keeps the capacity, and every byte is written
+    Zapisovac p(cil.data());
     prevest(p, zavod);
-    Q_ASSERT(cil.size() == VelikostSouboruZavodu);
+    Q_ASSERT(p.konec() == cil.constData() + cil.size());
 }
 
 bool zavodZBajtu(const QByteArray& bajty, Zavod& zavod) {

@@ -1,7 +1,9 @@
 #include "model/Win1250.h"
 
 #include <QStringDecoder>
+#include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace {
 
@@ -32,6 +34,36 @@ struct Tabulka {
 const Tabulka& tabulka() {
     static const Tabulka t;
     return t;
+}
+
+// Texts of NUL characters up to this length (every field of the race file is
+// within it) share constant storage, known by its address: a slot never written
+// holds zero bytes, and a file padded with them is mostly such fields.
+constexpr qsizetype NejdelsiNulovyText = 128;
+constexpr std::array<char16_t, NejdelsiNulovyText> NulovyText{};
+
+QString nulovyText(qsizetype delka) {
+    return QString::fromRawData(reinterpret_cast<const QChar*>(NulovyText.data()), delka);
+}
+
+bool jeNulovyText(const QString& text) {
+    return text.constData() == reinterpret_cast<const QChar*>(NulovyText.data());
+}
+
+// Eight bytes at a time: under the sanitizers a check per byte cost as much as
+// decoding.
+bool jenNulovyBajty(const char* bajty, qsizetype delka) {
+    qsizetype i = 0;
+    for (; i + 8 <= delka; i += 8) {
+        uint64_t osm;
+        std::memcpy(&osm, bajty + i, sizeof osm);
+        if (osm != 0)
+            return false;
+    }
+    for (; i < delka; ++i)
+        if (bajty[i] != 0)
+            return false;
+    return true;
 }
 
 // Calls f with the byte of each character of the text, at most `nejvice`
@@ -75,18 +107,65 @@ QByteArray zakodovat(const QString& text) {
 
 void zakodovatPevneDo(QByteArray& cil, const QString& text, int sirka) {
     const qsizetype zacatek = cil.size();
-    cil.resize(zacatek + sirka, ' ');
-    char* bajt = cil.data() + zacatek;
-    proKazdyBajt(text, sirka, [&](char b) { *bajt++ = b; });
+    cil.resize(zacatek + sirka);
+    zakodovatPevne(cil.data() + zacatek, text, sirka);
 }
 
-QString dekodovat(const QByteArray& bajty) {
+void zakodovatPevne(char* cil, const QString& text, int sirka) {
+    if (jeNulovyText(text)) {
+        const qsizetype nul = std::min<qsizetype>(text.size(), sirka);
+        std::memset(cil, 0, nul);
+        std::memset(cil + nul, ' ', sirka - nul);
+        return;
+    }
+    char* const konec = cil + sirka;
+    proKazdyBajt(text, sirka, [&](char b) { *cil++ = b; });
+    std::memset(cil, ' ', konec - cil);
+}
+
+QString dekodovat(QByteArrayView bajty) {
     const auto& znaky = tabulka().znaky;
     QString vysledek(bajty.size(), Qt::Uninitialized);
     char16_t* z = reinterpret_cast<char16_t*>(vysledek.data());
     for (char c : bajty)
         *z++ = znaky[static_cast<unsigned char>(c)];
     return vysledek;
+}
+
+void dekodovatPevneDo(QString& cil, const char* bajty, int sirka) {
+    qsizetype delka = sirka;
+    while (delka > 0 && bajty[delka - 1] == ' ')
+        --delka;
+    if (delka == 0) {
+        cil.clear();
+        return;
+    }
+    if (delka <= NejdelsiNulovyText && jenNulovyBajty(bajty, delka)) {
+        if (!jeNulovyText(cil) || cil.size() != delka)
+            cil = nulovyText(delka);
+        return;
+    }
+    const auto& znaky = tabulka().znaky;
+    const auto* b = reinterpret_cast<const unsigned char*>(bajty);
+    // Comparing reads `cil` without detaching it, so that a text shared with a
+    // copy of the race stays shared when the field has not changed.
+    qsizetype stejnych = 0;
+    if (cil.size() == delka) {
+        const auto* z = reinterpret_cast<const char16_t*>(cil.constData());
+        while (stejnych < delka && z[stejnych] == znaky[b[stejnych]])
+            ++stejnych;
+        if (stejnych == delka)
+            return;
+    }
+    if (cil.isDetached() && cil.capacity() >= delka) {
+        cil.resize(delka);
+    } else {
+        cil = QString(delka, Qt::Uninitialized);
+        stejnych = 0;
+    }
+    auto* z = reinterpret_cast<char16_t*>(cil.data());
+    for (qsizetype i = stejnych; i < delka; ++i)
+        z[i] = znaky[b[i]];
 }
 
 QString oriznout(const QString& text, int sirka) {

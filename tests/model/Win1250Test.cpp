@@ -1,5 +1,6 @@
 #include "model/Win1250.h"
 
+#include <QList>
 #include <gtest/gtest.h>
 
 namespace {
@@ -67,4 +68,66 @@ TEST(Win1250, CuttingCountsCharacters) {
               QStringLiteral("\U0001F600\U0001F601"));
     EXPECT_EQ(Win1250::oriznout(QString(QChar(0xDE00)) + QStringLiteral("ab"), 2),
               QString(QChar(0xDE00)) + QStringLiteral("a"));
+}
+
+namespace {
+QString nuly(qsizetype pocet) {
+    return QString(pocet, QChar(0));
+}
+} // namespace
+
+// A field is read into whatever text the record held before: nothing of that
+// text may show through, nor may a copy of it change.
+TEST(Win1250, FixedFieldReadsTheSameWhateverTheTextHeldBefore) {
+    struct Pole {
+        QByteArray bajty;
+        QString text;
+    };
+    const Pole pole[] = {
+        {"ab   ", QStringLiteral("ab")},
+        {"abcde", QStringLiteral("abcde")},
+        {"abcdx", QStringLiteral("abcdx")},
+        {hex("c8ed9e6520"), QStringLiteral("Číže")},
+        {" a   ", QStringLiteral(" a")},
+        {"     ", QString()},
+        {QByteArray(5, '\0'), nuly(5)},
+        {QByteArray("\0\0 \0 ", 5), QString(nuly(2) + QStringLiteral(" ") + nuly(1))},
+        {QByteArray("\0\0\0  ", 5), nuly(3)},
+    };
+    QString delsiSVlastnimBlokem = QStringLiteral("dlouhý text");
+    delsiSVlastnimBlokem.detach();
+    QList<QString> predtim = {QString(), QStringLiteral("x"), delsiSVlastnimBlokem,
+                              QStringLiteral("abcde")};
+    // Texts the reader itself left: each field read into a null text.
+    for (const Pole& p : pole) {
+        QString precteny;
+        Win1250::dekodovatPevneDo(precteny, p.bajty.constData(), 5);
+        predtim.append(precteny);
+    }
+    for (const QString& puvodni : predtim) {
+        for (const Pole& p : pole) {
+            // A copy of its own, to see that the shared text did not change.
+            const QString hodnota(puvodni.constData(), puvodni.size());
+            QString cil = puvodni;
+            cil.detach();              // a text of its own, whose memory the reader may reuse
+            QString sdileny = puvodni; // shares the text, as a copy of the race does
+            for (QString* t : {&cil, &sdileny}) {
+                Win1250::dekodovatPevneDo(*t, p.bajty.constData(), 5);
+                EXPECT_EQ(*t, p.text) << puvodni.toStdString() << " <- " << p.bajty.toHex().data();
+                EXPECT_EQ(t->isNull(), p.text.isNull()) << p.bajty.toHex().data();
+            }
+            EXPECT_EQ(puvodni, hodnota);
+        }
+    }
+}
+
+TEST(Win1250, UnchangedFixedFieldKeepsTheTextWithoutACopy) {
+    QString text;
+    Win1250::dekodovatPevneDo(text, "Jan  ", 5);
+    const QString kopie = text;
+    Win1250::dekodovatPevneDo(text, "Jan  ", 5);
+    EXPECT_EQ(text.constData(), kopie.constData());
+    Win1250::dekodovatPevneDo(text, "Jana ", 5);
+    EXPECT_EQ(text, QStringLiteral("Jana"));
+    EXPECT_EQ(kopie, QStringLiteral("Jan"));
 }
