@@ -99,12 +99,10 @@ ZmenenyUdaj udajSloupce(int sloupec, const QStringList& nazvyKontrol) {
     return u;
 }
 
-// "1 údaj", "2 údaje", "5 údajů".
+// "2 údaje", "5 údajů": the rest of a summary is never one item.
 QString pocetUdaju(qsizetype pocet) {
-    const QString tvar = pocet == 1                 ? QStringLiteral("údaj")
-                         : pocet >= 2 && pocet <= 4 ? QStringLiteral("údaje")
-                                                    : QStringLiteral("údajů");
-    return QStringLiteral("%1 %2").arg(pocet).arg(tvar);
+    return QStringLiteral("%1 %2").arg(pocet).arg(pocet <= 4 ? QStringLiteral("údaje")
+                                                             : QStringLiteral("údajů"));
 }
 
 std::optional<Hlidka> dekodovat(const QByteArray& data) {
@@ -202,13 +200,16 @@ QList<ZmenenyUdaj> zmeneneUdaje(const Hlidka* pred, const Hlidka* po,
 QString souhrnUdaju(const QList<ZmenenyUdaj>& udaje) {
     if (udaje.isEmpty())
         return QStringLiteral("Beze změny údajů");
-    constexpr qsizetype Vypsat = 3;
+    // Four names fit a line; of more, three and the count of the rest (never
+    // "and one more", which would take the room of its name).
+    constexpr qsizetype Nejvic = 4;
+    const qsizetype vypsat = udaje.size() <= Nejvic ? udaje.size() : Nejvic - 1;
     QStringList nazvy;
-    for (qsizetype i = 0; i < udaje.size() && i < Vypsat; ++i)
+    for (qsizetype i = 0; i < vypsat; ++i)
         nazvy.append(udaje[i].kratce);
     QString souhrn = nazvy.join(QStringLiteral(", "));
-    if (udaje.size() > Vypsat)
-        souhrn += QStringLiteral(" a ještě ") + pocetUdaju(udaje.size() - Vypsat);
+    if (udaje.size() > vypsat)
+        souhrn += QStringLiteral(" a ještě ") + pocetUdaju(udaje.size() - vypsat);
     return souhrn;
 }
 

@@ -36,7 +36,7 @@ struct ZaznamHistorie {
     QByteArray pred; // the record before; empty where the patrol was not in the race
     QByteArray po;   // the record after, the state this line puts back; empty when deleted
     QList<ZmenenyUdaj> udaje;
-    QString souhrn; // "Cílový čas, Konečný čas, K3 a ještě 2 údaje", "Hlídka přidána"
+    QString souhrn; // "Cílový čas, Konečný čas, K3, Body", "Hlídka přidána"
 };
 
 struct HistorieHlidky {
@@ -63,7 +63,7 @@ QStringList nazvyKontrol(const Zavod& zavod);
 QList<ZmenenyUdaj> zmeneneUdaje(const Hlidka* pred, const Hlidka* po,
                                 const QStringList& nazvyKontrol);
 
-// Up to three item names and how many more: "Cílový čas, K3, Body a ještě 2 údaje".
+// The item names, or three and how many more: "Cílový čas, K3, Body a ještě 2 údaje".
 QString souhrnUdaju(const QList<ZmenenyUdaj>& udaje);
 
 // "Hlídka č. 12: Novák Jan, Dvořák Petr"; a single racer alone, a patrol

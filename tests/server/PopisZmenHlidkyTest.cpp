@@ -106,7 +106,7 @@ TEST(PopisZmenHlidky, AnAddedPatrolListsWhatItHolds) {
     EXPECT_TRUE(smazana[3].po.isEmpty());
 }
 
-TEST(PopisZmenHlidky, SummaryNamesThreeItemsAndCountsTheRest) {
+TEST(PopisZmenHlidky, SummaryNamesFourItemsOrThreeAndHowManyMore) {
     QList<ZmenenyUdaj> udaje;
     EXPECT_EQ(souhrnUdaju(udaje), QStringLiteral("Beze změny údajů"));
     const struct {
@@ -115,8 +115,9 @@ TEST(PopisZmenHlidky, SummaryNamesThreeItemsAndCountsTheRest) {
     } pripady[] = {
         {1, "U1"},
         {3, "U1, U2, U3"},
-        {4, "U1, U2, U3 a ještě 1 údaj"},
-        {6, "U1, U2, U3 a ještě 3 údaje"},
+        {4, "U1, U2, U3, U4"},
+        {5, "U1, U2, U3 a ještě 2 údaje"},
+        {7, "U1, U2, U3 a ještě 4 údaje"},
         {8, "U1, U2, U3 a ještě 5 údajů"},
     };
     for (const auto& p : pripady) {

@@ -186,6 +186,16 @@ void frmHistorieZmen::ukazatVybrany() {
         m_lblUdaje->setText(QStringLiteral("Ú&daje hlídky před první zaznamenanou změnou:"));
         break;
     }
+    // A patrol that was in the race on one side only has one column of values.
+    const bool predtim =
+        z.druh != ZaznamHistorie::Druh::Pridana && z.druh != ZaznamHistorie::Druh::Puvodni;
+    const bool potom = z.druh != ZaznamHistorie::Druh::Smazana;
+    const bool obe = predtim && potom;
+    m_grdUdaje->setColumnHidden(1, !predtim);
+    m_grdUdaje->setColumnHidden(2, !potom);
+    m_grdUdaje->setHorizontalHeaderLabels(
+        {QStringLiteral("Údaj"), obe ? QStringLiteral("Předtím") : QStringLiteral("Hodnota"),
+         obe ? QStringLiteral("Potom") : QStringLiteral("Hodnota")});
     m_grdUdaje->setRowCount(static_cast<int>(z.udaje.size()));
     for (int i = 0; i < z.udaje.size(); ++i) {
         m_grdUdaje->setItem(i, 0, bunka(z.udaje[i].nazev));

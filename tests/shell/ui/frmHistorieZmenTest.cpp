@@ -90,7 +90,15 @@ TEST(frmHistorieZmenNaServeru, SelectedChangeShowsItsItems) {
     EXPECT_EQ(o.okno.findChild<QLabel*>(QStringLiteral("lblUdaje"))->text(),
               QStringLiteral("Ú&daje přidané hlídky:"));
     EXPECT_GT(o.udaje->rowCount(), 10);
-    EXPECT_TRUE(o.udaje->item(0, 1)->text().isEmpty());
+    // A patrol just added has values on one side only.
+    EXPECT_TRUE(o.udaje->isColumnHidden(1));
+    EXPECT_FALSE(o.udaje->isColumnHidden(2));
+    EXPECT_EQ(o.udaje->horizontalHeaderItem(2)->text(), QStringLiteral("Hodnota"));
+    EXPECT_EQ(o.text(o.udaje, 0, 0), QStringLiteral("Umístění"));
+    EXPECT_EQ(o.text(o.udaje, 0, 2), QStringLiteral("1"));
+    QTest::keyClick(o.zmeny, Qt::Key_Up);
+    EXPECT_FALSE(o.udaje->isColumnHidden(1));
+    EXPECT_EQ(o.udaje->horizontalHeaderItem(1)->text(), QStringLiteral("Předtím"));
     EXPECT_FALSE(o.okno.zapsano());
     EXPECT_TRUE(o.dialogy.volani().isEmpty());
 }
