@@ -301,5 +301,38 @@ VysledekZapisu vratitStavHlidky(PripojeniKServeru& pripojeni, PrectenyZavod& pre
         v.chyba = QStringLiteral("Záznam hlídky v historii je poškozený; vrátit ho nelze.");
         return v;
     }
-    return zapsatHlidku(pripojeni, precteny, *hlidka, prepsat);
+    const QByteArray& stav = historie.zaznamy[radek].po;
+    const ZaznamNaServeru* cteno =
+        precteny.hlidky.contains(historie.id) ? &precteny.hlidky[historie.id] : nullptr;
+    if (!cteno || cteno->data != stav)
+        return zapsatHlidku(pripojeni, precteny, *hlidka, prepsat);
+
+    // The desk read the patrol in the very state it puts back, and the patrol
+    // has changed since (else there is nothing to put back): a write would
+    // find no change of this desk's and store nothing. It is another desk's
+    // change this desk goes against, as a conflict.
+    const ZaznamHistorie& naServeru = historie.zaznamy.first();
+    if (!prepsat) {
+        Konflikt k;
+        k.id = historie.id;
+        k.pracoviste = naServeru.pracoviste;
+        k.cas = naServeru.cas;
+        k.naServeru = naServeru.po;
+        v.konflikty.append(k);
+        return v;
+    }
+    // Overwriting: the write starts from the patrol as the history found it
+    // on the server; the desk's race takes the outcome only when it is stored.
+    PrectenyZavod zaklad = precteny;
+    if (naServeru.po.isEmpty()) {
+        zaklad.hlidky.remove(historie.id);
+        zaklad.poradi.removeAll(historie.id);
+    } else {
+        zaklad.hlidky.insert(historie.id,
+                             {naServeru.po, naServeru.verze, naServeru.pracoviste, naServeru.cas});
+    }
+    v = zapsatHlidku(pripojeni, zaklad, *hlidka, true);
+    if (v.uspech())
+        precteny = std::move(zaklad);
+    return v;
 }

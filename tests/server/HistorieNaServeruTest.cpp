@@ -107,7 +107,25 @@ TEST(HistorieNaServeru, PuttingBackOverAnotherDesksChangeComesBackUnwritten) {
     EXPECT_EQ(d.naServeru(), predtim);
     EXPECT_EQ(d.logHlidky().size(), logPred);
 
-    // Overwriting, as after answering "Ano".
-    EXPECT_TRUE(vratitStavHlidky(*d.druhe, d.precteno2, h, 1, true).uspech());
-    EXPECT_EQ(d.naServeru(), h.zaznamy[1].po);
+    // Putting back the very state desk 2 read goes against desk 1's changes
+    // just the same.
+    ASSERT_EQ(h.zaznamy[2].po, d.precteno2.hlidky.value(IdHlidky).data);
+    const VysledekZapisu precteny = vratitStavHlidky(*d.druhe, d.precteno2, h, 2);
+    ASSERT_EQ(precteny.konflikty.size(), 1);
+    EXPECT_EQ(precteny.konflikty.first().pracoviste, QStringLiteral("Výsledky 1"));
+    EXPECT_EQ(precteny.konflikty.first().naServeru, predtim);
+    EXPECT_EQ(d.naServeru(), predtim);
+    EXPECT_EQ(d.logHlidky().size(), logPred);
+
+    // Overwriting, as after answering "Ano", either state.
+    for (const int radek : {2, 1}) {
+        const HistorieHlidky ted = d.historie(*d.druhe, d.precteno2);
+        const qsizetype novy = ted.zaznamy.size() - h.zaznamy.size();
+        const VysledekZapisu v = vratitStavHlidky(*d.druhe, d.precteno2, ted, radek + novy, true);
+        EXPECT_TRUE(v.uspech()) << v.chyba.toStdString();
+        EXPECT_TRUE(v.zmeneno);
+        EXPECT_EQ(d.naServeru(), h.zaznamy[radek].po);
+        EXPECT_EQ(d.precteno2.hlidky.value(IdHlidky).data, h.zaznamy[radek].po);
+        EXPECT_EQ(d.logHlidky().last().pracoviste, QStringLiteral("Výsledky 2"));
+    }
 }

@@ -234,7 +234,9 @@ void frmHistorieZmen::vratit() {
     }
     m_zapsano = m_zapsano || v.zmeneno;
     // The new change is the newest line.
-    nacist(0);
-    m_lblStav->setText(QStringLiteral("Stav byl vrácen; hlídka ho teď má."));
+    nacist(v.zmeneno ? 0 : verze);
+    m_lblStav->setText(v.zmeneno ? QStringLiteral("Stav byl vrácen; hlídka ho teď má.")
+                                 : QStringLiteral("Hlídka už tento stav na serveru má; nic "
+                                                  "nebylo zapsáno."));
     m_grdZmeny->setFocus();
 }

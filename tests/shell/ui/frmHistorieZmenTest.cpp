@@ -41,6 +41,7 @@ struct Okno {
         EXPECT_NE(stav, nullptr);
         okno.show();
         okno.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&okno));
     }
     QString text(const QTableWidget* t, int r, int s) const {
         const QTableWidgetItem* b = t->item(r, s);
