@@ -265,10 +265,12 @@ bool PracovisteNaServeru::odpojenoPoChybe(const QString& duvod) {
         return m_spojeni == Spojeni::Nedostupne;
     // The reason alone does not tell a lost connection from a refused
     // statement; a statement that cannot fail does.
-    QSqlQuery zkouska(m_pripojeni->databaze());
-    if (m_pripojeni->databaze().isOpen() && zkouska.exec(QStringLiteral("SELECT 1")))
+    QSqlDatabase db = m_pripojeni->databaze();
+    if (db.isOpen() && QSqlQuery(db).exec(QStringLiteral("SELECT 1")))
         return false;
-    odpojitSe(duvod);
+    // The driver closes a connection it finds broken; "not connected" would
+    // then read as if the user had not connected.
+    odpojitSe(db.isOpen() ? duvod : QStringLiteral("Spojení se serverem se přerušilo."));
     return true;
 }
 

@@ -140,7 +140,7 @@ TEST(PracovisteNaServeru, CutOffDeskKeepsItsChangesAndSendsThemWhenTheServerIsBa
     QObject::connect(&d.druhe, &PracovisteNaServeru::spojeniObnoveno, [&] { ++obnoveno; });
     ASSERT_TRUE(klastr::ovladat("zastavit"));
     const QByteArray druhy =
-        zmenitHlidku(d.stavDruheho, 1004, [](Hlidka& h) { h.TrestneMinuty = 7; });
+        zmenitHlidku(d.stavDruheho, 1002, [](Hlidka& h) { h.TrestneMinuty = 7; });
     const auto zapis = d.druhe.zapsat(druhy);
     const bool znovu = klastr::ovladat("znovu");
     ASSERT_EQ(zapis.vysledek, PracovisteNaServeru::Zapis::Vysledek::Nedostupny);
@@ -161,5 +161,5 @@ TEST(PracovisteNaServeru, CutOffDeskKeepsItsChangesAndSendsThemWhenTheServerIsBa
     d.prvni.zkusitZnovu();
     QByteArray prvni = d.stavPrvniho;
     ASSERT_EQ(d.prvni.prevzit({&prvni}), QString());
-    EXPECT_EQ(hlidka(prvni, 1004).TrestneMinuty, 7);
+    EXPECT_EQ(hlidka(prvni, 1002).TrestneMinuty, 7);
 }

@@ -43,13 +43,17 @@ QString otazkaObnovy(const QString& cesta, const QDateTime& cas) {
 } // namespace
 
 void Form1::zacitHistorii() {
-    m_historie.zacit(stavZavodu(m_data));
+    m_historie.zacit(stavDesky());
     aktualizovatZpetZnovu();
 }
 
 void Form1::zaznamenatZmenu(const QString& krok) {
     if (!jeZavodOtevren())
         return;
+    if (jeZavodNaServeru()) {
+        zapsatNaServer(krok);
+        return;
+    }
     if (m_historie.zaznamenat(krok, stavZavodu(m_data)))
         zapsatObnovu();
     aktualizovatZpetZnovu();
@@ -70,12 +74,20 @@ void Form1::aktualizovatZpetZnovu() {
 }
 
 void Form1::zpet() {
-    if (akce(QStringLiteral("mnuUpravyZpet"))->isEnabled())
+    if (!akce(QStringLiteral("mnuUpravyZpet"))->isEnabled())
+        return;
+    if (jeZavodNaServeru())
+        vratitNaServeru(true);
+    else
         obnovitKrok(m_historie.vratit());
 }
 
 void Form1::znovu() {
-    if (akce(QStringLiteral("mnuUpravyZnovu"))->isEnabled())
+    if (!akce(QStringLiteral("mnuUpravyZnovu"))->isEnabled())
+        return;
+    if (jeZavodNaServeru())
+        vratitNaServeru(false);
+    else
         obnovitKrok(m_historie.zopakovat());
 }
 
@@ -111,6 +123,7 @@ void Form1::zapsatObnovu() {
 }
 
 void Form1::ukoncitZavod() {
+    odejitZeServeru();
     m_prikazy.uvolnitZavod();
     m_obnova.odstranit();
     m_historie.vymazat();
