@@ -165,3 +165,11 @@ QByteArray prevzitRadkyServeru(const QByteArray& stav, const QList<Konflikt>& ko
     }
     return slozitStav(r);
 }
+
+QByteArray bezHlidky(const QByteArray& stav, qint32 id) {
+    RozlozenyZavod r;
+    if (!rozlozitStav(stav, r) || !r.hlidky.remove(id))
+        return stav;
+    r.poradi.removeAll(id);
+    return slozitStav(r);
+}

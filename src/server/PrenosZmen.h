@@ -54,3 +54,7 @@ const QByteArray* radekStavu(const RozlozenyZavod& stav, const RadekZavodu& rade
 // The state with the rows of these conflicts as the server has them: the
 // desk takes the other desk's values and drops its own.
 QByteArray prevzitRadkyServeru(const QByteArray& stav, const QList<Konflikt>& konflikty);
+
+// The state without one patrol (a patrol still being typed for the first
+// time, which is nobody's business until it is confirmed).
+QByteArray bezHlidky(const QByteArray& stav, qint32 id);

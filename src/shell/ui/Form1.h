@@ -148,6 +148,9 @@ private:
     // look at and type: the entry row and frame, the selection, the scroll.
     void vlozitStavDesky(const QByteArray& stav);
     QByteArray stavDesky() const;
+    // The patrol "Přidat" added to the start list and the entry row is still
+    // typing for the first time; 0 when there is none.
+    qint32 rozepsanaHlidka() const;
     void vratitNaServeru(bool zpet);
     void sledovatUpravu(qint32& upravovana, bool povoleno, qint32 id);
     void aktualizovatStavServeru();

@@ -146,9 +146,26 @@ bool Form1::jeZavodNaServeru() const {
 }
 
 QByteArray Form1::stavDesky() const {
+    if (!jeZavodNaServeru())
+        return stavZavodu(m_data);
     // Alike with what the server puts together, so that states compare by
-    // their rows and not by leftovers in unused slots.
-    return jeZavodNaServeru() ? sjednotitStav(stavZavodu(m_data)) : stavZavodu(m_data);
+    // their rows and not by leftovers in unused slots. A patrol being added
+    // is neither sent nor an undo step until its OK.
+    const qint32 rozepsana = rozepsanaHlidka();
+    return rozepsana != 0 ? bezHlidky(stavZavodu(m_data), rozepsana)
+                          : sjednotitStav(stavZavodu(m_data));
+}
+
+qint32 Form1::rozepsanaHlidka() const {
+    const ZadaniHlidky& zadani = m_stranaStartovni->zadani();
+    if (zadani.rezim() != RezimZadani::Upravy)
+        return 0;
+    // Its row holds nothing but its ID until OK writes it: every row filled
+    // from the records or confirmed has at least its start time.
+    const Mrizka& stl = m_data.startovniListina();
+    const int r = radekSId(stl, Stl::ID, QString::number(zadani.idUpravovaneHlidky()));
+    return r > 0 && stl.text(r, Stl::CasStart).trimmed().isEmpty() ? zadani.idUpravovaneHlidky()
+                                                                   : 0;
 }
 
 void Form1::sledovatUpravu(qint32& upravovana, bool povoleno, qint32 id) {
@@ -405,8 +422,19 @@ void Form1::vlozitStavDesky(const QByteArray& stav) {
     const bool lzeUpravitVysledek = upravitVysledek && upravitVysledek->isEnabled();
     QWidget* fokus = QApplication::focusWidget();
     const bool vysledekSeUpravuje = !vsl.povoleno();
+    const qint32 rozepsana = rozepsanaHlidka();
+    const QStringList bunkyRozepsane =
+        rozepsana != 0 ? stl.radek(radekSId(stl, Stl::ID, QString::number(rozepsana)))
+                       : QStringList();
 
     obnovitStavZavodu(m_data, stav);
+    // The patrol being added keeps its row at the end, for its OK to fill.
+    if (rozepsana != 0 && radekSId(stl, Stl::ID, QString::number(rozepsana)) == 0) {
+        Mrizka::HromadnaZmena zmena(stl);
+        stl.pridatRadek(QString());
+        stl.nastavRadek(stl.pocetRadku() - 1, bunkyRozepsane);
+        stl.nastavText(stl.pocetRadku() - 1, Stl::Poradi, QString::number(stl.pocetRadku() - 1));
+    }
     // The entry row then shows the highlighted patrol again, unless it is
     // being typed in: that stays as typed, with its patrol.
     obnovitVyber(stl, Stl::ID, pohledStl);

@@ -63,17 +63,13 @@ frmPripojeniKServeru::frmPripojeniKServeru(Ucel ucel, PracovisteNaServeru& serve
     formular->addRow(QStringLiteral("&Databáze:"), m_databaze);
     formular->addRow(QStringLiteral("&Uživatel:"), m_uzivatel);
     formular->addRow(QStringLiteral("&Heslo:"), m_heslo);
+    // The desk's name and the race's name in one column of labels.
     auto* pracoviste = new QFormLayout;
     pracoviste->addRow(QStringLiteral("Pra&coviště:"), m_pracoviste);
 
     auto* vrstva = new QVBoxLayout(this);
     vrstva->addWidget(server_);
     vrstva->addLayout(pracoviste);
-
-    const RadekPotvrzeni radek = vytvoritRadekPotvrzeni(
-        this, ucel == Ucel::Otevrit ? QStringLiteral("&Otevřít") : QStringLiteral("&Nahrát"),
-        ucel == Ucel::Otevrit ? "cmdOtevrit" : "cmdNahrat");
-    m_potvrdit = radek.potvrdit;
 
     if (ucel == Ucel::Otevrit) {
         m_nacist = new QPushButton(QStringLiteral("&Načíst závody"), this);
@@ -92,18 +88,25 @@ frmPripojeniKServeru::frmPripojeniKServeru(Ucel ucel, PracovisteNaServeru& serve
         nadSeznamem->addWidget(m_nacist);
         vrstva->addLayout(nadSeznamem);
         vrstva->addWidget(m_zavody, 1);
+    } else {
+        m_nazevZavodu = pole(this, "txtNazevZavodu", nazevZavodu);
+        pracoviste->addRow(QStringLiteral("Ná&zev závodu na serveru:"), m_nazevZavodu);
+        vrstva->addStretch(1);
+    }
+
+    // Made after the boxes, so that Tab reaches the buttons last.
+    const RadekPotvrzeni radek = vytvoritRadekPotvrzeni(
+        this, ucel == Ucel::Otevrit ? QStringLiteral("&Otevřít") : QStringLiteral("&Nahrát"),
+        ucel == Ucel::Otevrit ? "cmdOtevrit" : "cmdNahrat");
+    m_potvrdit = radek.potvrdit;
+    if (m_zavody) {
         connect(m_nacist, &QPushButton::clicked, this, &frmPripojeniKServeru::nacistZavody);
         connect(m_zavody, &QTreeWidget::itemSelectionChanged, this,
                 &frmPripojeniKServeru::aktualizovatTlacitka);
         connect(m_zavody, &QTreeWidget::itemDoubleClicked, this, &frmPripojeniKServeru::potvrdit);
     } else {
-        m_nazevZavodu = pole(this, "txtNazevZavodu", nazevZavodu);
         connect(m_nazevZavodu, &QLineEdit::textChanged, this,
                 &frmPripojeniKServeru::aktualizovatTlacitka);
-        auto* nazev = new QFormLayout;
-        nazev->addRow(QStringLiteral("&Název závodu na serveru:"), m_nazevZavodu);
-        vrstva->addLayout(nazev);
-        vrstva->addStretch(1);
     }
     vrstva->addWidget(radek.radek);
     connect(m_potvrdit, &QPushButton::clicked, this, &frmPripojeniKServeru::potvrdit);

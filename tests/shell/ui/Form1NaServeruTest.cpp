@@ -236,6 +236,11 @@ TEST_F(Form1NaServeru, StoppedServerLosesNoEntryAndEachDeskSaysSoOnce) {
     };
     const int32_t id1 = 1001;
     const int32_t id2 = 1003;
+    // The second desk is adding a patrol; it is typed, not confirmed.
+    najit<QPushButton>(&druhe->okno, "cmdStlPridat")->click();
+    auto* prijmeni = najit<QLineEdit>(&druhe->okno, "txtStlPrijmeni1");
+    QTest::keyClicks(prijmeni, QStringLiteral("Svoboda"));
+    const int32_t nova = druhe->okno.stranaStartovni()->zadani().idUpravovaneHlidky();
     // One message each: the first desk learns it from a write, the other on its own.
     ASSERT_TRUE(klastr::ovladat("zastavit"));
     zadatVysledek(*prvni, radek(*prvni, id1), QStringLiteral("11"));
@@ -263,6 +268,13 @@ TEST_F(Form1NaServeru, StoppedServerLosesNoEntryAndEachDeskSaysSoOnce) {
         pockat([&] { return panel(*druhe).startsWith(QStringLiteral("Server: připojeno")); }));
     EXPECT_EQ(dialogy.zpravy().size(), 1);
     EXPECT_EQ(dialogy2.zpravy().size(), 1);
+    // Nothing typed was lost, and what is not confirmed stayed on its desk.
+    EXPECT_EQ(prijmeni->text(), QStringLiteral("Svoboda"));
+    EXPECT_EQ(hlidka(*prvni, nova), nullptr);
+    EXPECT_EQ(druhe->data.startovniListina().pocetRadku(), 5);
+    druhe->okno.akce(QStringLiteral("mnuZobrazitStartovniListinu"))->trigger();
+    najit<QPushButton>(&druhe->okno, "cmdStlOK")->click();
+    ASSERT_TRUE(pockat([&] { return hlidka(*prvni, nova) != nullptr; }));
     // On the server, as a third desk reads it.
     auto treti = klastr::pracoviste(QStringLiteral("Kontrola"));
     PrectenyZavod naServeru;
