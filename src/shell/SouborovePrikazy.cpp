@@ -75,6 +75,11 @@ QString SouborovePrikazy::titulek(const QString& cesta, bool jenProCteni, bool o
            (obnovenyNeulozeny ? QStringLiteral(" (obnovený, neuložený)") : QString());
 }
 
+QString SouborovePrikazy::titulekServeru(const QString& zavod, const QString& hostitel,
+                                         const QString& pracoviste) {
+    return QStringLiteral("Trasomat - %1 na %2 (%3)").arg(zavod, hostitel, pracoviste);
+}
+
 QString SouborovePrikazy::titulek() const {
     return titulek(m_data.zavod().CestaAktualnihoSouboru, m_jenProCteni, m_obnovenyNeulozeny);
 }

@@ -33,6 +33,9 @@ public:
     static QString titulek(const QString& cesta, bool jenProCteni = false,
                            bool obnovenyNeulozeny = false);
     QString titulek() const;
+    // A race on a server: "Trasomat - <race> na <server> (<desk>)".
+    static QString titulekServeru(const QString& zavod, const QString& hostitel,
+                                  const QString& pracoviste);
 
     // Both by the one rule of where the program keeps its files.
     QString slozkaDat() const;

@@ -14,7 +14,8 @@ void HistorieZmen::vymazat() {
 bool HistorieZmen::zaznamenat(const QString& nazev, QByteArray stav) {
     if (stav == m_aktualni)
         return false;
-    m_zpet.append({nazev, std::exchange(m_aktualni, std::move(stav))});
+    m_zpet.append({nazev, m_aktualni, stav});
+    m_aktualni = std::move(stav);
     if (m_zpet.size() > NejviceKroku)
         m_zpet.removeFirst();
     m_znovu.clear();
@@ -22,13 +23,13 @@ bool HistorieZmen::zaznamenat(const QString& nazev, QByteArray stav) {
 }
 
 const QByteArray& HistorieZmen::vratit() {
-    Krok krok = m_zpet.takeLast();
-    m_znovu.append({krok.nazev, std::exchange(m_aktualni, std::move(krok.stav))});
+    m_znovu.append(m_zpet.takeLast());
+    m_aktualni = m_znovu.last().pred;
     return m_aktualni;
 }
 
 const QByteArray& HistorieZmen::zopakovat() {
-    Krok krok = m_znovu.takeLast();
-    m_zpet.append({krok.nazev, std::exchange(m_aktualni, std::move(krok.stav))});
+    m_zpet.append(m_znovu.takeLast());
+    m_aktualni = m_zpet.last().po;
     return m_aktualni;
 }

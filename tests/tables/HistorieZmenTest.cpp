@@ -55,3 +55,21 @@ TEST(HistorieZmen, ANewRaceStartsWithoutSteps) {
 }
 
 } // namespace
+
+// A race shared through a server: another desk's change moves the state on
+// without a step, and each step still knows what it changed.
+TEST(HistorieZmen, AChangeTakenInIsNoStepAndStepsKeepBothSides) {
+    HistorieZmen h;
+    h.zacit("A");
+    ASSERT_TRUE(h.zaznamenat(QStringLiteral("Upravit hlídku"), "B"));
+    h.prevzit("B2");
+    EXPECT_EQ(h.aktualni(), "B2");
+    EXPECT_EQ(h.nazevVraceni(), QStringLiteral("Upravit hlídku"));
+    EXPECT_EQ(h.krokKVraceni().pred, "A");
+    EXPECT_EQ(h.krokKVraceni().po, "B");
+    EXPECT_FALSE(h.zaznamenat(QStringLiteral("Nic"), "B2"));
+    EXPECT_EQ(h.vratit(), "A");
+    EXPECT_EQ(h.krokKZopakovani().pred, "A");
+    EXPECT_EQ(h.krokKZopakovani().po, "B");
+    EXPECT_EQ(h.zopakovat(), "B");
+}

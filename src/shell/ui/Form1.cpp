@@ -4,6 +4,7 @@
 #include "dialogs/ui/PresypaciHodiny.h"
 #include "results/ui/RamecPohleduVysledku.h"
 #include "results/ui/StranaVysledkoveListiny.h"
+#include "server/PracovisteNaServeru.h"
 #include "shell/ui/NabidkaNaposledyOtevrenych.h"
 #include "shell/ui/StavZamku.h"
 #include "shell/ui/UvodniPanel.h"
@@ -36,7 +37,7 @@ Form1::Form1(PracovniData& data, Dialogy& dialogy, Hodiny& hodiny, const QString
              const QString& slozkaObnovy, QSettings* nastaveni, QWidget* rodic)
     : QMainWindow(rodic), m_data(data), m_dialogy(dialogy), m_hodiny(hodiny),
       m_prikazy(data, dialogy, hodiny, slozkaProgramu), m_naposledy(nastaveni),
-      m_obnova(slozkaObnovy) {
+      m_obnova(slozkaObnovy), m_nastaveni(nastaveni) {
     setObjectName(QStringLiteral("Form1"));
     setMinimumSize(NejmensiVelikost);
     resize(VychoziVelikost);
@@ -46,6 +47,7 @@ Form1::Form1(PracovniData& data, Dialogy& dialogy, Hodiny& hodiny, const QString
     vytvoritZalozky();
     vytvoritStavovyRadek();
     propojitStranky();
+    vytvoritServer();
 
     m_zalozky->setCurrentIndex(0);
     akce(QStringLiteral("mnuZobrazitStartovniListinu"))->setChecked(true);
@@ -135,7 +137,10 @@ void Form1::aktualizovatPocetHlidek() {
 }
 
 void Form1::NastavitTitulek() {
-    setWindowTitle(m_prikazy.titulek());
+    setWindowTitle(jeZavodNaServeru() ? SouborovePrikazy::titulekServeru(
+                                            m_server->precteny().nazev, m_server->adresa().hostitel,
+                                            m_server->pracoviste())
+                                      : m_prikazy.titulek());
     // Whenever the caption changes, the race was opened, saved or closed.
     zapamatovatOtevreny();
 }

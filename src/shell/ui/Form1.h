@@ -13,17 +13,20 @@
 
 #include <QMainWindow>
 #include <memory>
+#include <optional>
 
 class Dialogy;
 class Hodiny;
 class NabidkaNaposledyOtevrenych;
 class Napoveda;
+class PracovisteNaServeru;
 class PracovniData;
 class QAction;
 class QLabel;
 class QMenu;
 class QSettings;
 class QTabWidget;
+class QTimer;
 class QToolBar;
 class QToolButton;
 class StranaStartovniListiny;
@@ -77,6 +80,18 @@ public:
 
     bool jeZavodOtevren() const;
 
+    // A race on a server (Form1Server.cpp): "Připojit k serveru…" connects
+    // and opens one of its races, "Nahrát na server…" stores the open race
+    // there; from then on every change goes to the server and the other
+    // desks' changes come in.
+    void pripojitKServeru();
+    void nahratNaServer();
+    // Opens a race of the server the desk is connected to (the connect
+    // window's last step); false after a message.
+    bool otevritZavodNaServeru(const QString& nazev);
+    bool jeZavodNaServeru() const;
+    PracovisteNaServeru& server() { return *m_server; }
+
     StranaStartovniListiny* stranaStartovni() const { return m_stranaStartovni; }
     StranaVysledkoveListiny* stranaVysledkova() const { return m_stranaVysledkova; }
 
@@ -118,6 +133,34 @@ private:
     void nabidnoutObnovu();
     void prevzitObnovu(const ZaznamObnovy& zaznam);
     void odlozitObnovu(const ObnovaZavodu::Opusteny& opusteny);
+
+    // The race on a server (Form1Server.cpp).
+    void vytvoritServer();
+    // A menu command: on a server race it runs on the server's state of
+    // this moment, and a command that met another desk's write runs again.
+    void spustitPrikaz(const PolozkaMenu& radek);
+    // The desk's change goes to the server; false when the command is to run
+    // again on the state another desk has just written.
+    bool zapsatNaServer(const QString& krok, bool opakovatelny = false);
+    // Sends a state, asking about each conflict; the state the desk holds
+    // afterwards, or none when the command is to run again.
+    std::optional<QByteArray> odeslatNaServer(QByteArray stav, bool opakovatelny);
+    void prevzitZeServeru();
+    // Puts a state into the records and tables while the user keeps what they
+    // look at and type: the entry row and frame, the selection, the scroll.
+    void vlozitStavDesky(const QByteArray& stav);
+    QByteArray stavDesky() const;
+    // The patrol "Přidat" added to the start list and the entry row is still
+    // typing for the first time; 0 when there is none.
+    qint32 rozepsanaHlidka() const;
+    void vratitNaServeru(bool zpet);
+    void sledovatUpravu(qint32& upravovana, bool povoleno, qint32 id);
+    void aktualizovatStavServeru();
+    void poZtrateSpojeni(const QString& duvod);
+    void poObnoveniSpojeni();
+    // Closing a server race loses nothing unless the desk has unsent changes.
+    bool smiZavritZavodNaServeru(bool sMoznostiStorno);
+    void odejitZeServeru();
 
     // The no-race panel and the races last opened (Form1Uvod.cpp).
     void vytvoritUvod();
@@ -200,6 +243,16 @@ private:
     bool m_chybaObnovyOhlasena = false;
     // The results web server of the open race; made when first started.
     std::unique_ptr<ZverejneniZavodu> m_web;
+
+    QSettings* m_nastaveni = nullptr;
+    PracovisteNaServeru* m_server = nullptr;
+    QLabel* m_stavServeru = nullptr;
+    QTimer* m_odlozenePrevzeti = nullptr;
+    bool m_zapisNaServer = false;
+    bool m_vypadekOhlasen = false;
+    // The patrols the entry row and the result frame edit (0: none).
+    qint32 m_upravaStartovni = 0;
+    qint32 m_upravaVysledku = 0;
 };
 
 template <typename Okno, typename... Argumenty> int Form1::otevrit(Argumenty&... argumenty) {

@@ -43,7 +43,7 @@ QString otazkaObnovy(const QString& cesta, const QDateTime& cas) {
 } // namespace
 
 void Form1::zacitHistorii() {
-    m_historie.zacit(stavZavodu(m_data));
+    m_historie.zacit(stavDesky());
     aktualizovatZpetZnovu();
     zverejnitZavod();
 }
@@ -51,6 +51,10 @@ void Form1::zacitHistorii() {
 void Form1::zaznamenatZmenu(const QString& krok) {
     if (!jeZavodOtevren())
         return;
+    if (jeZavodNaServeru()) {
+        zapsatNaServer(krok);
+        return;
+    }
     if (m_historie.zaznamenat(krok, stavZavodu(m_data)))
         zapsatObnovu();
     zverejnitZavod();
@@ -72,12 +76,20 @@ void Form1::aktualizovatZpetZnovu() {
 }
 
 void Form1::zpet() {
-    if (akce(QStringLiteral("mnuUpravyZpet"))->isEnabled())
+    if (!akce(QStringLiteral("mnuUpravyZpet"))->isEnabled())
+        return;
+    if (jeZavodNaServeru())
+        vratitNaServeru(true);
+    else
         obnovitKrok(m_historie.vratit());
 }
 
 void Form1::znovu() {
-    if (akce(QStringLiteral("mnuUpravyZnovu"))->isEnabled())
+    if (!akce(QStringLiteral("mnuUpravyZnovu"))->isEnabled())
+        return;
+    if (jeZavodNaServeru())
+        vratitNaServeru(false);
+    else
         obnovitKrok(m_historie.zopakovat());
 }
 
@@ -114,6 +126,7 @@ void Form1::zapsatObnovu() {
 }
 
 void Form1::ukoncitZavod() {
+    odejitZeServeru();
     m_prikazy.uvolnitZavod();
     m_obnova.odstranit();
     m_historie.vymazat();

@@ -79,7 +79,11 @@ void Form1::UlozitSouborJako() {
 
 void Form1::ZavritSoubor() {
     bool zavreno = false;
-    {
+    if (jeZavodNaServeru()) {
+        zavreno = smiZavritZavodNaServeru(true);
+        if (zavreno)
+            m_data.zavod().CestaAktualnihoSouboru.clear();
+    } else {
         PresypaciHodiny hodiny;
         zavreno = m_prikazy.ZavritSoubor();
     }
@@ -91,6 +95,8 @@ void Form1::ZavritSoubor() {
 }
 
 bool Form1::smiSkoncit(bool sMoznostiStorno) {
+    if (jeZavodNaServeru())
+        return smiZavritZavodNaServeru(sMoznostiStorno);
     PresypaciHodiny hodiny;
     return m_prikazy.smiSkoncit(sMoznostiStorno);
 }

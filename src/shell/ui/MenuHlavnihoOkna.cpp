@@ -85,6 +85,11 @@ const QList<PolozkaMenu>& Form1::tabulkaMenu() {
                 {klavesy(Qt::CTRL | Qt::Key_O)}),
         // Its items are the races of the list (NabidkaNaposledyOtevrenych).
         podmenu("mnuSoubor", "mnuSouborNaposledyOtevrene", "Na&posledy otevřené", Zakladajici),
+        // A race on a server, shared by several desks.
+        polozka("mnuSoubor", "mnuSouborPripojitKServeru", "Připojit k se&rveru…", Zakladajici,
+                &Form1::pripojitKServeru),
+        polozka("mnuSoubor", "mnuSouborNahratNaServer", "N&ahrát na server…", SeZavodem,
+                &Form1::nahratNaServer),
         polozka("mnuSoubor", "mnuSouborZavrit", "&Zavřít", SeZavodem, &Form1::ZavritSoubor,
                 {klavesy(Qt::CTRL | Qt::Key_W)}),
         oddelovac("mnuSoubor"),
@@ -323,11 +328,7 @@ void Form1::vytvoritMenuANastrojovouListu() {
         akce->setShortcuts(radek.klavesy);
         akce->setShortcutContext(Qt::WindowShortcut);
         if (radek.prikaz)
-            connect(akce, &QAction::triggered, this, [this, &radek] {
-                radek.prikaz(*this);
-                if (!radek.krok.isEmpty())
-                    zaznamenatZmenu(radek.krok);
-            });
+            connect(akce, &QAction::triggered, this, [this, &radek] { spustitPrikaz(radek); });
         m_polozky.append({akce, &radek});
     }
     vytvoritNastrojovouListu();

@@ -29,6 +29,7 @@ public:
     StranaStartovniListiny(PracovniData& data, Dialogy& dialogy, QWidget* rodic = nullptr);
 
     TabulkaMrizky* tabulka() const { return m_tabulka; }
+    const ZadaniHlidky& zadani() const { return m_zadani; }
 
     // The no-race state of the page's controls.
     void stavBezSouboru();
