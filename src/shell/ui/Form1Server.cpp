@@ -325,6 +325,7 @@ bool Form1::zapsatNaServer(const QString& krok, bool opakovatelny) {
     zapsatObnovu();
     aktualizovatZpetZnovu();
     aktualizovatStavServeru();
+    zverejnitZavod();
     return true;
 }
 
@@ -456,6 +457,8 @@ void Form1::vlozitStavDesky(const QByteArray& stav) {
     if (fokus && fokus != QApplication::focusWidget() && fokus->isEnabled() && fokus->isVisible())
         fokus->setFocus(Qt::OtherFocusReason);
     aktualizovatPocetHlidek();
+    // The results on the network follow what other desks confirmed too.
+    zverejnitZavod();
 }
 
 void Form1::vratitNaServeru(bool zpet) {
