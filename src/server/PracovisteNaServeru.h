@@ -56,6 +56,9 @@ public:
     const AdresaServeru& adresa() const { return m_adresa; }
     const QString& pracoviste() const { return m_pracoviste; }
     const PrectenyZavod& precteny() const { return m_precteny; }
+    // For a window that writes through the desk's connection (a patrol put
+    // back from its history). Only while the desk has a race.
+    PripojeniKServeru& pripojeni() { return *m_pripojeni; }
     // Why the server cannot be reached, while it cannot.
     const QString& duvodNedostupnosti() const { return m_duvod; }
 

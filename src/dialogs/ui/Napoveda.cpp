@@ -33,6 +33,8 @@ const QHash<QString, QString>& kapitolyOken() {
         {QStringLiteral("frmTiskOstatni"), QStringLiteral("tisk.html#ostatni")},
         {QStringLiteral("frmNahledTisku"), QStringLiteral("tisk.html#nahled")},
         {QStringLiteral("frmVysledkyNaSiti"), QStringLiteral("vysledky-na-siti.html")},
+        {QStringLiteral("frmPripojeniKServeru"), QStringLiteral("vice-pocitacu.html#pripojeni")},
+        {QStringLiteral("frmHistorieZmen"), QStringLiteral("vice-pocitacu.html#historie")},
         {QStringLiteral("SSTab1Startovni"), QStringLiteral("startovni-listina.html")},
         {QStringLiteral("SSTab1Vysledkova"), QStringLiteral("vysledky.html")},
         {QStringLiteral("KontrolaStartovniListiny"),

@@ -91,6 +91,10 @@ public:
     bool otevritZavodNaServeru(const QString& nazev);
     bool jeZavodNaServeru() const;
     PracovisteNaServeru& server() { return *m_server; }
+    // "Historie změn hlídky…": every change of the patrol of the current row
+    // of the shown tab, with the desk and time of each; an earlier state may be
+    // put back.
+    void historieZmen();
 
     StranaStartovniListiny* stranaStartovni() const { return m_stranaStartovni; }
     StranaVysledkoveListiny* stranaVysledkova() const { return m_stranaVysledkova; }

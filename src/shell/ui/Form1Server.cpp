@@ -19,6 +19,7 @@
 #include "server/PrenosZmen.h"
 #include "server/ZpravyKonfliktu.h"
 #include "shell/UlozenePripojeni.h"
+#include "shell/ui/frmHistorieZmen.h"
 #include "shell/ui/frmPripojeniKServeru.h"
 #include "startlist/ui/StranaStartovniListiny.h"
 #include "tables/PracovniData.h"
@@ -26,6 +27,7 @@
 #include "tables/StavZavodu.h"
 #include "tables/ui/TabulkaMrizky.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
@@ -126,6 +128,12 @@ void Form1::vytvoritServer() {
             prevzitZeServeru();
     });
     connect(m_server, &PracovisteNaServeru::stavZmenen, this, &Form1::aktualizovatStavServeru);
+    // The history of a patrol is also in the context menu of both tables.
+    QAction* historie = akce(QStringLiteral("mnuUpravyHistorieZmen"));
+    for (TabulkaMrizky* tabulka : {m_stranaStartovni->tabulka(), m_stranaVysledkova->tabulka()}) {
+        tabulka->setContextMenuPolicy(Qt::ActionsContextMenu);
+        tabulka->addAction(historie);
+    }
     connect(m_server, &PracovisteNaServeru::zmenaNaServeru, this, &Form1::prevzitZeServeru);
     connect(m_server, &PracovisteNaServeru::spojeniZtraceno, this, &Form1::poZtrateSpojeni);
     connect(m_server, &PracovisteNaServeru::spojeniObnoveno, this, &Form1::poObnoveniSpojeni);
@@ -493,6 +501,9 @@ void Form1::vratitNaServeru(bool zpet) {
 }
 
 void Form1::aktualizovatStavServeru() {
+    akce(QStringLiteral("mnuUpravyHistorieZmen"))
+        ->setEnabled(jeZavodNaServeru() &&
+                     m_server->spojeni() == PracovisteNaServeru::Spojeni::Pripojeno);
     if (!jeZavodNaServeru()) {
         m_stavServeru->setVisible(false);
         return;
@@ -553,4 +564,26 @@ void Form1::poObnoveniSpojeni() {
     zapsatObnovu();
     aktualizovatZpetZnovu();
     aktualizovatStavServeru();
+}
+
+void Form1::historieZmen() {
+    if (!jeZavodNaServeru() || m_server->spojeni() != PracovisteNaServeru::Spojeni::Pripojeno)
+        return;
+    const bool naStartovni = m_zalozky->currentIndex() == 0;
+    const Mrizka& tabulka = naStartovni ? m_data.startovniListina() : m_data.vysledkovaListina();
+    bool ok = false;
+    const qint32 id =
+        tabulka.text(tabulka.aktualniRadek(), naStartovni ? Stl::ID : Vsl::ID).trimmed().toInt(&ok);
+    if (!ok || id == 0) {
+        m_dialogy.upozorneni(QStringLiteral("Vyberte hlídku, jejíž historii změn chcete vidět."));
+        return;
+    }
+    // The window checks a put-back against the race as this desk read it, on a
+    // copy: the desk then takes the state in as another desk's change, and its
+    // own unsent rows stay its own.
+    PrectenyZavod precteny = m_server->precteny();
+    frmHistorieZmen okno(m_server->pripojeni(), precteny, id, m_dialogy, this);
+    okno.exec();
+    if (okno.zapsano())
+        prevzitZeServeru();
 }

@@ -140,6 +140,9 @@ const QList<PolozkaMenu>& Form1::tabulkaMenu() {
                 {klavesy(Qt::CTRL | Qt::Key_Z)}),
         polozka("mnuUpravy", "mnuUpravyZnovu", "Z&novu", Nikdy, &Form1::znovu,
                 {klavesy(Qt::CTRL | Qt::Key_Y), klavesy(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}),
+        // A race on a server keeps every change of each patrol; enabled there only.
+        polozka("mnuUpravy", "mnuUpravyHistorieZmen", "&Historie změn hlídky…", Nikdy,
+                &Form1::historieZmen),
 
         podmenu("", "mnuNastaveni", "&Nastavení", SeZavodem),
         menici("Nastavení všeobecných informací",

@@ -197,6 +197,8 @@ TEST_F(NapovedaTest, EveryChapterOfAWindowIsInTheGuide) {
                               "frmTiskOstatni",
                               "frmNahledTisku",
                               "frmVysledkyNaSiti",
+                              "frmPripojeniKServeru",
+                              "frmHistorieZmen",
                               "SSTab1Startovni",
                               "SSTab1Vysledkova",
                               "KontrolaStartovniListiny",
