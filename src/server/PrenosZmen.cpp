@@ -20,10 +20,8 @@ QSet<qint32> klice(const QHash<qint32, QByteArray>& hlidky) {
     return k;
 }
 
-// The order after carrying a change over, by the rule the server's write uses:
-// a change that only dropped patrols and added some at the end keeps the
-// target's order (another desk may have sorted meanwhile); one that reordered
-// keeps its own, and patrols it never saw follow in the target's order.
+} // namespace
+
 QList<qint32> poradiPoPrenosu(const QList<qint32>& z, const QList<qint32>& na,
                               const QList<qint32>& cil, const QSet<qint32>& vysledne) {
     const QSet<qint32> vNa(na.begin(), na.end());
@@ -55,8 +53,6 @@ QList<qint32> poradiPoPrenosu(const QList<qint32>& z, const QList<qint32>& na,
         pridat(id);
     return poradi;
 }
-
-} // namespace
 
 bool rozlozitStav(const QByteArray& stav, RozlozenyZavod& rozlozeny) {
     auto zavod = std::make_unique<Zavod>();

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QSet>
 #include <functional>
 
 struct Konflikt;
@@ -47,6 +48,15 @@ RozdilStavu rozdilStavu(const RozlozenyZavod& a, const RozlozenyZavod& b);
 using PrednostZmeny = std::function<bool(const RadekZavodu&)>;
 RozlozenyZavod prenestZmeny(const RozlozenyZavod& z, const RozlozenyZavod& na,
                             const RozlozenyZavod& cil, const PrednostZmeny& prednostZmeny);
+
+// The order after a change from the order `z` to `na` is carried onto the
+// order `cil`, keeping the rows `vysledne`: a change that only dropped patrols
+// and added some at the end keeps `cil`'s order (another desk may have sorted
+// meanwhile) with the added ones at the end; one that reordered keeps its own,
+// and patrols it never saw follow in `cil`'s order. The server's write and a
+// desk's take-in order alike by it.
+QList<qint32> poradiPoPrenosu(const QList<qint32>& z, const QList<qint32>& na,
+                              const QList<qint32>& cil, const QSet<qint32>& vysledne);
 
 // A row of a state, null when the state has no such row.
 const QByteArray* radekStavu(const RozlozenyZavod& stav, const RadekZavodu& radek);

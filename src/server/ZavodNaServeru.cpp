@@ -3,6 +3,7 @@
 #include "model/SouborZavodu.h"
 #include "model/Zavod.h"
 #include "server/DuvodChybyServeru.h"
+#include "server/PrenosZmen.h"
 #include "server/PripojeniKServeru.h"
 
 #include <QSqlDatabase>
@@ -349,46 +350,6 @@ QString prilisMnohoHlidek() {
     return QStringLiteral("Na serveru by závod měl víc než %1 hlídek.").arg(MaxHlidek);
 }
 
-// The order after a write. When the desk did not reorder what it read (it
-// only dropped patrols and added some at the end), the server's order stands,
-// for another desk may have sorted meanwhile, and added patrols go to the end;
-// when it did, its order stands and patrols it never saw follow in the
-// server's order.
-QList<qint32> novePoradi(const QList<qint32>& precteno, const QList<qint32>& deska,
-                         const QList<qint32>& server, const QSet<qint32>& vysledne) {
-    const QSet<qint32> vDesce(deska.begin(), deska.end());
-    const QSet<qint32> vPrectenem(precteno.begin(), precteno.end());
-    QList<qint32> bezPreradeni;
-    for (qint32 id : precteno)
-        if (vDesce.contains(id))
-            bezPreradeni.append(id);
-    for (qint32 id : deska)
-        if (!vPrectenem.contains(id))
-            bezPreradeni.append(id);
-    const bool preradila = deska != bezPreradeni;
-
-    QList<qint32> poradi;
-    QSet<qint32> uz;
-    const auto pridat = [&](qint32 id) {
-        if (vysledne.contains(id) && !uz.contains(id)) {
-            poradi.append(id);
-            uz.insert(id);
-        }
-    };
-    if (preradila) {
-        for (qint32 id : deska)
-            pridat(id);
-        for (qint32 id : server)
-            pridat(id);
-    } else {
-        for (qint32 id : server)
-            pridat(id);
-        for (qint32 id : deska)
-            pridat(id);
-    }
-    return poradi;
-}
-
 // Brings the positions of the rows to `poradi` (the uniqueness of positions is
 // checked at commit, so rows may pass one another on the way).
 bool zapsatPoradi(Transakce& t, int idZavodu, const QList<qint32>& pred,
@@ -578,7 +539,8 @@ VysledekZapisu zapsatZavod(PripojeniKServeru& pripojeni, PrectenyZavod& precteny
             pridane.insert(id);
         }
     }
-    const QList<qint32> poradi = novePoradi(precteny.poradi, novy.poradi, server.poradi, vysledne);
+    const QList<qint32> poradi =
+        poradiPoPrenosu(precteny.poradi, novy.poradi, server.poradi, vysledne);
     if (poradi.size() > MaxHlidek) {
         v.chyba = prilisMnohoHlidek();
         return v;
