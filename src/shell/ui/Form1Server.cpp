@@ -572,8 +572,8 @@ void Form1::historieZmen() {
     const bool naStartovni = m_zalozky->currentIndex() == 0;
     const Mrizka& tabulka = naStartovni ? m_data.startovniListina() : m_data.vysledkovaListina();
     bool ok = false;
-    const qint32 id =
-        tabulka.text(tabulka.aktualniRadek(), naStartovni ? Stl::ID : Vsl::ID).trimmed().toInt(&ok);
+    const int sloupecId = naStartovni ? static_cast<int>(Stl::ID) : static_cast<int>(Vsl::ID);
+    const qint32 id = tabulka.text(tabulka.aktualniRadek(), sloupecId).trimmed().toInt(&ok);
     if (!ok || id == 0) {
         m_dialogy.upozorneni(QStringLiteral("Vyberte hlídku, jejíž historii změn chcete vidět."));
         return;
