@@ -128,12 +128,12 @@ void Form1::vytvoritServer() {
             prevzitZeServeru();
     });
     connect(m_server, &PracovisteNaServeru::stavZmenen, this, &Form1::aktualizovatStavServeru);
-    // The history of a patrol is also in the context menu of both tables.
+    // The history of a patrol is also in the context menu of both tables, on
+    // a server race (aktualizovatStavServeru).
     QAction* historie = akce(QStringLiteral("mnuUpravyHistorieZmen"));
-    for (TabulkaMrizky* tabulka : {m_stranaStartovni->tabulka(), m_stranaVysledkova->tabulka()}) {
-        tabulka->setContextMenuPolicy(Qt::ActionsContextMenu);
+    historie->setEnabled(false);
+    for (TabulkaMrizky* tabulka : {m_stranaStartovni->tabulka(), m_stranaVysledkova->tabulka()})
         tabulka->addAction(historie);
-    }
     connect(m_server, &PracovisteNaServeru::zmenaNaServeru, this, &Form1::prevzitZeServeru);
     connect(m_server, &PracovisteNaServeru::spojeniZtraceno, this, &Form1::poZtrateSpojeni);
     connect(m_server, &PracovisteNaServeru::spojeniObnoveno, this, &Form1::poObnoveniSpojeni);
@@ -504,6 +504,9 @@ void Form1::aktualizovatStavServeru() {
     akce(QStringLiteral("mnuUpravyHistorieZmen"))
         ->setEnabled(jeZavodNaServeru() &&
                      m_server->spojeni() == PracovisteNaServeru::Spojeni::Pripojeno);
+    for (TabulkaMrizky* tabulka : {m_stranaStartovni->tabulka(), m_stranaVysledkova->tabulka()})
+        tabulka->setContextMenuPolicy(jeZavodNaServeru() ? Qt::ActionsContextMenu
+                                                         : Qt::DefaultContextMenu);
     if (!jeZavodNaServeru()) {
         m_stavServeru->setVisible(false);
         return;
