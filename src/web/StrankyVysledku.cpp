@@ -326,6 +326,16 @@ StrankaWebu html(const QString& text, int stav = 200) {
     return {stav, "text/html; charset=utf-8", text.toStdString()};
 }
 
+// The answers to a path that is not there and to a request that would write.
+void doplnitChyby(StrankyZavodu& stranky, const VzhledStranek& vzhled) {
+    stranky.nenalezeno = html(vzhled.chyba(QStringLiteral("Stránka nenalezena"),
+                                           QStringLiteral("Taková stránka tu není.")),
+                              404);
+    stranky.nepovolenaMetoda = html(vzhled.chyba(QStringLiteral("Nepovolený požadavek"),
+                                                 QStringLiteral("Výsledky se tu dají jen číst.")),
+                                    405);
+}
+
 } // namespace
 
 const StrankaWebu& StrankyZavodu::stranka(const std::string& cesta) const {
@@ -379,12 +389,7 @@ std::shared_ptr<const StrankyZavodu> vykreslitStranky(const Zavod& zavod, long l
                             std::string(json.constData(), static_cast<size_t>(json.size()))};
     p["/api/verze"] = {200, "text/plain; charset=utf-8", std::to_string(verze) + "\n"};
 
-    stranky->nenalezeno = html(vzhled.chyba(QStringLiteral("Stránka nenalezena"),
-                                            QStringLiteral("Taková stránka tu není.")),
-                               404);
-    stranky->nepovolenaMetoda = html(vzhled.chyba(QStringLiteral("Nepovolený požadavek"),
-                                                  QStringLiteral("Výsledky se tu dají jen číst.")),
-                                     405);
+    doplnitChyby(*stranky, vzhled);
     return stranky;
 }
 
@@ -394,12 +399,7 @@ std::shared_ptr<const StrankyZavodu> strankyBezZavodu() {
     stranky->podleCesty["/"] =
         html(vzhled.chyba(QStringLiteral("Výsledky"), QStringLiteral("Závod se teprve načítá.")));
     stranky->podleCesty["/api/verze"] = {200, "text/plain; charset=utf-8", "0\n"};
-    stranky->nenalezeno = html(vzhled.chyba(QStringLiteral("Stránka nenalezena"),
-                                            QStringLiteral("Taková stránka tu není.")),
-                               404);
-    stranky->nepovolenaMetoda = html(vzhled.chyba(QStringLiteral("Nepovolený požadavek"),
-                                                  QStringLiteral("Výsledky se tu dají jen číst.")),
-                                     405);
+    doplnitChyby(*stranky, vzhled);
     return stranky;
 }
 
