@@ -34,6 +34,10 @@ PracovisteNaServeru::PracovisteNaServeru(QObject* rodic) : QObject(rodic) {
     m_opakovani.setInterval(IntervalOpakovaniMs);
     connect(&m_overeni, &QTimer::timeout, this, &PracovisteNaServeru::overit);
     connect(&m_opakovani, &QTimer::timeout, this, &PracovisteNaServeru::zkusitZnovu);
+    connect(&m_zkouska, &ZkouskaDostupnosti::hotovo, this, [this](bool dostupny) {
+        if (dostupny)
+            pripojitZnovu();
+    });
 }
 
 PracovisteNaServeru::~PracovisteNaServeru() {
@@ -286,6 +290,14 @@ void PracovisteNaServeru::odpojitSe(const QString& duvod) {
 }
 
 void PracovisteNaServeru::zkusitZnovu() {
+    if (!m_pripojeni || m_spojeni != Spojeni::Nedostupne)
+        return;
+    m_zkouska.zkusit(m_adresa.hostitel, m_adresa.port,
+                     PripojeniKServeru::CasNaPripojeniSekund * 1000);
+}
+
+void PracovisteNaServeru::pripojitZnovu() {
+    // The desk may have left the server or connected again meanwhile.
     if (!m_pripojeni || m_spojeni != Spojeni::Nedostupne)
         return;
     QString chyba = m_pripojeni->pripojit();

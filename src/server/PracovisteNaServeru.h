@@ -4,6 +4,7 @@
 #include "server/PrectenyZavod.h"
 #include "server/PrenosZmen.h"
 #include "server/ZavodNaServeru.h"
+#include "server/ZkouskaDostupnosti.h"
 
 #include <QHash>
 #include <QObject>
@@ -95,7 +96,10 @@ public:
 
     // Looks at the server now (what the timer does every second).
     void overit();
-    // Tries to connect again now (what the timer does while cut off).
+    // Tries to connect again (what the timer does while cut off). The window
+    // is never held up by a server that does not answer: the driver connects
+    // only once the server's port has taken a connection, and `stavZmenen`
+    // and `spojeniObnoveno` follow from the event loop.
     void zkusitZnovu();
 
 signals:
@@ -113,6 +117,7 @@ private:
     // After a failure: whether the connection is gone (then the desk is cut off).
     bool odpojenoPoChybe(const QString& duvod);
     void odpojitSe(const QString& duvod);
+    void pripojitZnovu();
 
     AdresaServeru m_adresa;
     QString m_pracoviste;
@@ -126,6 +131,7 @@ private:
     QHash<qint32, qint64> m_upravy;
     QTimer m_overeni;
     QTimer m_opakovani;
+    ZkouskaDostupnosti m_zkouska;
 };
 
 // The same state as the server puts it together: the unused patrol slots

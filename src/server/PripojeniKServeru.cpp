@@ -7,14 +7,6 @@
 #include <QSqlQuery>
 #include <QStringList>
 
-namespace {
-
-// An unreachable server is reported within seconds, not after the system's
-// TCP timeout of minutes.
-constexpr int CasNaPripojeniSekund = 5;
-
-} // namespace
-
 PripojeniKServeru::PripojeniKServeru(AdresaServeru adresa, QString pracoviste)
     : m_adresa(std::move(adresa)), m_pracoviste(std::move(pracoviste)),
       // Unique while this object lives, without a counter shared by all.
@@ -26,7 +18,15 @@ PripojeniKServeru::PripojeniKServeru(AdresaServeru adresa, QString pracoviste)
     db.setUserName(m_adresa.uzivatel);
     // Only values checked to be plain words go into the options: the driver
     // puts them into the connection string as they are.
-    QStringList volby = {QStringLiteral("connect_timeout=%1").arg(CasNaPripojeniSekund)};
+    QStringList volby = {QStringLiteral("connect_timeout=%1").arg(CasNaPripojeniSekund),
+                         // A network that goes away mid-query (a desk's Wi-Fi)
+                         // sends no word: without these the query would wait
+                         // for the system's TCP timeout of many minutes, the
+                         // window with it. Found dead within some ten seconds.
+                         QStringLiteral("keepalives_idle=5"),
+                         QStringLiteral("keepalives_interval=2"),
+                         QStringLiteral("keepalives_count=2"),
+                         QStringLiteral("tcp_user_timeout=%1").arg(CasNaPripojeniSekund * 1000)};
     if (!m_adresa.sslmode.isEmpty())
         volby.append(QStringLiteral("sslmode=%1").arg(m_adresa.sslmode));
     db.setConnectOptions(volby.join(QLatin1Char(';')));

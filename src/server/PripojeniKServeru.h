@@ -10,6 +10,10 @@
 // change log with every change. A connection belongs to the thread that made it.
 class PripojeniKServeru final {
 public:
+    // An unreachable server is reported within seconds, not after the
+    // system's TCP timeout of minutes.
+    static constexpr int CasNaPripojeniSekund = 5;
+
     PripojeniKServeru(AdresaServeru adresa, QString pracoviste);
     ~PripojeniKServeru();
     Q_DISABLE_COPY_MOVE(PripojeniKServeru)

@@ -153,12 +153,15 @@ TEST(PracovisteNaServeru, CutOffDeskKeepsItsChangesAndSendsThemWhenTheServerIsBa
     ASSERT_TRUE(znovu);
 
     d.druhe.zkusitZnovu();
-    ASSERT_EQ(obnoveno, 1);
+    EXPECT_EQ(obnoveno, 0) << "connecting again held its caller";
+    ASSERT_TRUE(pockat([&] { return obnoveno == 1; }));
     const auto poNavratu = d.druhe.zapsat(druhy);
     ASSERT_EQ(poNavratu.vysledek, PracovisteNaServeru::Zapis::Vysledek::Zapsano);
     // The first desk, cut off too, finds the change on the server.
     d.prvni.overit();
     d.prvni.zkusitZnovu();
+    ASSERT_TRUE(
+        pockat([&] { return d.prvni.spojeni() == PracovisteNaServeru::Spojeni::Pripojeno; }));
     QByteArray prvni = d.stavPrvniho;
     ASSERT_EQ(d.prvni.prevzit({&prvni}), QString());
     EXPECT_EQ(hlidka(prvni, 1002).TrestneMinuty, 7);
