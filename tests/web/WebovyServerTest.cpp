@@ -99,10 +99,11 @@ TEST_F(WebovyServerTest, MalformedAndOversizedRequestsAreRefusedAndTheServerGoes
         {"unknown method", "BREW / HTTP/1.1\r\nHost: x\r\n\r\n", 400},
         {"no version", "GET /\r\n\r\n", 400},
         // Each line short, their number past any browser's: the bytes of the
-        // whole request are bounded, not only each line's.
-        {"20,000 header lines",
-         "GET /vysledky HTTP/1.1\r\nHost: x\r\n" + QByteArray("X-A: b\r\n").repeated(20000) +
-             "\r\n",
+        // whole request are bounded, not only each line's. 40 KB, all of it in
+        // the socket buffers at once, so that the answer comes before the close
+        // that drops what the server did not read.
+        {"5,000 header lines",
+         "GET /vysledky HTTP/1.1\r\nHost: x\r\n" + QByteArray("X-A: b\r\n").repeated(5000) + "\r\n",
          400},
     };
     for (const Pripad& p : pripady) {
