@@ -56,7 +56,7 @@ void Form1::zastavitWeb() {
     m_web->zastavit();
     aktualizovatStavWebu();
     statusBar()->showMessage(
-        QStringLiteral("Výsledky na síti: server se se zavřením závodu zastavil."),
+        QStringLiteral("Zavřením závodu se zastavil i server výsledků na síti."),
         ZpravaOZastaveniMs);
 }
 

@@ -201,7 +201,7 @@ TEST_F(Form1Web, AConfirmedResultShowsOnTheOpenPageWithin3sAndTheServerStopsWith
     EXPECT_TRUE(ziskat(port, "/", 1000).isEmpty()) << "the closed race is still served";
     EXPECT_FALSE(najit<QLabel>(&beh->okno, "stbStatusBarWeb")->isVisible());
     EXPECT_EQ(beh->okno.statusBar()->currentMessage(),
-              QStringLiteral("Výsledky na síti: server se se zavřením závodu zastavil."));
+              QStringLiteral("Zavřením závodu se zastavil i server výsledků na síti."));
 
     // The next race is not served until the user starts its server.
     dialogy.vybratSoubor(zavod);
