@@ -10,8 +10,8 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-OdberZmen::OdberZmen(PripojeniKServeru& pripojeni, int idZavodu, QObject* rodic)
-    : QObject(rodic), m_pripojeni(pripojeni), m_idZavodu(idZavodu) {}
+OdberZmen::OdberZmen(PripojeniKServeru& pripojeni, int idZavodu, Ucast ucast, QObject* rodic)
+    : QObject(rodic), m_pripojeni(pripojeni), m_idZavodu(idZavodu), m_ucast(ucast) {}
 
 OdberZmen::~OdberZmen() {
     QSqlDatabase db = m_pripojeni.databaze();
@@ -34,6 +34,8 @@ QString OdberZmen::prihlasit() {
     if (!ovladac->subscribedToNotifications().contains(kanal) &&
         !ovladac->subscribeToNotification(kanal))
         return duvodChybyServeru(ovladac->lastError());
+    if (m_ucast == Ucast::Ctenar)
+        return {};
     // A session lock, shared with every other desk on the race: the server
     // drops it with the connection, so a desk that crashed is not counted.
     QSqlQuery dotaz(db);

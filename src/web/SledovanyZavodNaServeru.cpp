@@ -52,7 +52,8 @@ QString SledovanyZavodNaServeru::precist() {
     if (!chyba.isEmpty())
         return chyba;
     if (!m_odber) {
-        m_odber = std::make_unique<OdberZmen>(*m_pripojeni, precteny.id);
+        // It only shows the race: the desks do not count it among them.
+        m_odber = std::make_unique<OdberZmen>(*m_pripojeni, precteny.id, OdberZmen::Ucast::Ctenar);
         const QString chybaOdberu = m_odber->prihlasit();
         if (!chybaOdberu.isEmpty()) {
             m_odber.reset();

@@ -2,11 +2,20 @@
 
 #include "web/AdresyPocitace.h"
 
+#include <algorithm>
+#include <arpa/inet.h>
+#include <array>
+#include <cerrno>
+#include <chrono>
 #include <condition_variable>
+#include <cstring>
 #include <deque>
 #include <functional>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -74,11 +83,149 @@ private:
     bool m_konec = false;
 };
 
-// The library listens with a queue of 5 connections not yet accepted: a burst of
-// clients would see refused or retried connections (a second's delay each).
+// One connection as the library reads and writes it, with the bounds its own
+// socket stream lacks: a request must arrive whole within its time from its
+// first byte (the library's timeout starts anew with every byte, so a client
+// dripping bytes would hold a thread for ever) and within its bytes (the
+// library bounds the length of each line, not their number). Past either the
+// library gets no more bytes and answers 400, and the connection ends. Bytes
+// read ahead stay for the next request of the connection.
+class OhranicenySoket final : public httplib::Stream {
+public:
+    OhranicenySoket(int soket, const LimityWebu& limity) : m_soket(soket), m_limity(limity) {}
+
+    // Waits for the next request as long as a connection may be idle.
+    bool pockatNaPozadavek() const {
+        return maData() || cekat(POLLIN, std::chrono::seconds(m_limity.casNecinnostiSekund));
+    }
+    // A request begins: its time and its bytes start anew.
+    void zacitPozadavek() {
+        m_konec = Hodiny::now() + std::chrono::seconds(m_limity.casCteniSekund);
+        m_zbyvaBajtu = static_cast<size_t>(m_limity.bajtuPozadavku);
+    }
+    // The request ran out of its time or bytes.
+    bool prekroceno() const { return m_prekroceno; }
+
+    bool is_readable() const override {
+        return m_zbyvaBajtu > 0 && (maData() || cekat(POLLIN, zbyvajiciCas()));
+    }
+    bool is_writable() const override {
+        return cekat(POLLOUT, std::chrono::seconds(m_limity.casCteniSekund));
+    }
+    ssize_t read(char* cil, size_t velikost) override {
+        if (m_zbyvaBajtu == 0) {
+            m_prekroceno = true;
+            return -1;
+        }
+        if (!maData()) {
+            if (!cekat(POLLIN, zbyvajiciCas())) {
+                m_prekroceno = true;
+                return -1;
+            }
+            const ssize_t n = ::recv(m_soket, m_vyrovnavac.data(), m_vyrovnavac.size(), 0);
+            if (n <= 0)
+                return n;
+            m_zacatek = 0;
+            m_konecDat = static_cast<size_t>(n);
+        }
+        const size_t n = std::min({velikost, m_konecDat - m_zacatek, m_zbyvaBajtu});
+        std::memcpy(cil, m_vyrovnavac.data() + m_zacatek, n);
+        m_zacatek += n;
+        m_zbyvaBajtu -= n;
+        return static_cast<ssize_t>(n);
+    }
+    ssize_t write(const char* data, size_t velikost) override {
+        if (!is_writable())
+            return -1;
+        return ::send(m_soket, data, velikost, MSG_NOSIGNAL);
+    }
+    void get_remote_ip_and_port(std::string& ip, int& port) const override {
+        adresa(::getpeername, ip, port);
+    }
+    void get_local_ip_and_port(std::string& ip, int& port) const override {
+        adresa(::getsockname, ip, port);
+    }
+    socket_t socket() const override { return m_soket; }
+
+private:
+    using Hodiny = std::chrono::steady_clock;
+
+    bool maData() const { return m_zacatek < m_konecDat; }
+    std::chrono::milliseconds zbyvajiciCas() const {
+        return std::max(
+            std::chrono::milliseconds(0),
+            std::chrono::duration_cast<std::chrono::milliseconds>(m_konec - Hodiny::now()));
+    }
+    bool cekat(short udalost, std::chrono::milliseconds cas) const {
+        const Hodiny::time_point konec = Hodiny::now() + cas;
+        for (;;) {
+            pollfd p{m_soket, udalost, 0};
+            const auto zbyva =
+                std::chrono::duration_cast<std::chrono::milliseconds>(konec - Hodiny::now());
+            const int n = ::poll(&p, 1, static_cast<int>(std::max<long long>(0, zbyva.count())));
+            if (n >= 0 || errno != EINTR)
+                return n > 0;
+        }
+    }
+    void adresa(int (*zjistit)(int, sockaddr*, socklen_t*), std::string& ip, int& port) const {
+        sockaddr_storage a{};
+        socklen_t delka = sizeof(a);
+        ip.clear();
+        port = 0;
+        if (zjistit(m_soket, reinterpret_cast<sockaddr*>(&a), &delka) != 0)
+            return;
+        char text[INET6_ADDRSTRLEN] = {};
+        if (a.ss_family == AF_INET) {
+            const auto* v4 = reinterpret_cast<const sockaddr_in*>(&a);
+            ::inet_ntop(AF_INET, &v4->sin_addr, text, sizeof(text));
+            port = ntohs(v4->sin_port);
+        } else if (a.ss_family == AF_INET6) {
+            const auto* v6 = reinterpret_cast<const sockaddr_in6*>(&a);
+            ::inet_ntop(AF_INET6, &v6->sin6_addr, text, sizeof(text));
+            port = ntohs(v6->sin6_port);
+        }
+        ip = text;
+    }
+
+    const int m_soket;
+    const LimityWebu m_limity;
+    Hodiny::time_point m_konec;
+    size_t m_zbyvaBajtu = 0;
+    bool m_prekroceno = false;
+    std::array<char, 4096> m_vyrovnavac{};
+    size_t m_zacatek = 0;
+    size_t m_konecDat = 0;
+};
+
+// The library's server, each connection served through the bounded stream
+// above, request after request as long as it keeps alive. The library listens
+// with a queue of 5 connections not yet accepted: a burst of clients would see
+// refused or retried connections (a second's delay each).
 class ServerHttp final : public httplib::Server {
 public:
+    explicit ServerHttp(const LimityWebu& limity) : m_limity(limity) {}
     void zvetsitFrontuPrijmu() { ::listen(svr_sock_, SOMAXCONN); }
+
+private:
+    bool process_and_close_socket(socket_t soket) override {
+        bool uspech = false;
+        {
+            OhranicenySoket spojeni(soket, m_limity);
+            for (int zbyva = m_limity.pozadavkuNaSpojeni;
+                 zbyva > 0 && svr_sock_ != INVALID_SOCKET && spojeni.pockatNaPozadavek(); --zbyva) {
+                spojeni.zacitPozadavek();
+                bool zavreno = false;
+                uspech = process_request(spojeni, zbyva == 1, zavreno, nullptr);
+                if (!uspech || zavreno || spojeni.prekroceno())
+                    break;
+            }
+        }
+        ::shutdown(soket, SHUT_RDWR);
+        ::close(soket);
+        return uspech;
+    }
+
+    const LimityWebu m_limity;
 };
 
 void odpovedet(httplib::Response& odpoved, const StrankaWebu& stranka) {
@@ -100,7 +247,7 @@ QString WebovyServer::spustit(const QString& adresa, int port, const LimityWebu&
         return QStringLiteral("„%1“ není adresa IP.").arg(adresa);
     if (port < 0 || port > 65535)
         return QStringLiteral("Port musí být číslo od 1 do 65535.");
-    auto server = std::make_unique<ServerHttp>();
+    auto server = std::make_unique<ServerHttp>(limity);
     // The library makes its queue when it starts listening and owns it.
     auto fronta = std::make_shared<std::atomic<FrontaSpojeni*>>(nullptr);
     server->new_task_queue = [fronta, limity] {
@@ -108,10 +255,9 @@ QString WebovyServer::spustit(const QString& adresa, int port, const LimityWebu&
         fronta->store(nova);
         return nova;
     };
+    // The socket's own timeouts, besides the bounds of OhranicenySoket.
     server->set_read_timeout(limity.casCteniSekund, 0);
     server->set_write_timeout(limity.casCteniSekund, 0);
-    server->set_keep_alive_timeout(limity.casNecinnostiSekund);
-    server->set_keep_alive_max_count(static_cast<size_t>(limity.pozadavkuNaSpojeni));
     server->set_payload_max_length(0);
     server->set_tcp_nodelay(true);
     server->set_default_headers({

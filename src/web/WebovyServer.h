@@ -13,11 +13,14 @@ class Server;
 }
 
 // The limits of the results web server. A request line or a header line longer
-// than 8 KB is refused by the HTTP library itself (414, 400).
+// than 8 KB is refused by the HTTP library itself (414, 400); the server bounds
+// the whole request besides, which the library does not (400).
 struct LimityWebu {
     int vlaken = 128;       // connections served at once
     int cekajicich = 128;   // accepted connections waiting for a thread
-    int casCteniSekund = 3; // one receive (a slow client) and one send
+    int casCteniSekund = 3; // a whole request from its first byte (a slow client); one send
+    // The request line and all its header lines together; a browser's take 1 to 2 KB.
+    int bajtuPozadavku = 32 * 1024;
     // Keep-alive between requests: shorter than a page's second between two
     // questions, so that an open page holds no thread while it waits.
     int casNecinnostiSekund = 1;

@@ -67,6 +67,11 @@ for stranka in "$usr"/share/man/man1/*.gz; do
     zdroj=$(gzip -dc "$stranka")
     if LC_ALL=C grep -q -P '[^\x00-\x7F]' <<<"$zdroj"; then chyba "$stranka není v ASCII"; fi
 done
+# The window program's pages tell of its results web server by its menu command.
+for stranka in "$usr"/share/man/man1/trasomat.1.gz "$usr"/share/man/cs/man1/trasomat.1.gz; do
+    text=$(gzip -dc "$stranka" | groff -k -man -Tutf8 -P -cbou 2>/dev/null | tr -s ' \n' '  ')
+    grep -q "Soubor > Výsledky na síti…" <<<"$text" || chyba "$stranka nezná Výsledky na síti"
+done
 # Every command and option of the help is in both pages of trasomat-cli.
 napoveda=$("$usr/bin/trasomat-cli" --help) || chyba "trasomat-cli --help neuspěl"
 for stranka in "$usr"/share/man/man1/trasomat-cli.1.gz "$usr"/share/man/cs/man1/trasomat-cli.1.gz; do

@@ -81,6 +81,11 @@ TEST(OdberZmenNaServeru, DesksOnARaceAreCountedWhileConnected) {
     ASSERT_TRUE(odber2.prihlasit().isEmpty());
     ASSERT_TRUE(odber2.prihlasit().isEmpty()); // again: still one desk
     EXPECT_EQ(pocet(), 2);
+    // A reader (the results web server) follows the race and is no desk.
+    auto web = klastr::pracoviste(QStringLiteral("Web"));
+    OdberZmen ctenar(*web, z.precteny.id, OdberZmen::Ucast::Ctenar);
+    ASSERT_TRUE(ctenar.prihlasit().isEmpty());
+    EXPECT_EQ(pocet(), 2);
     odber1.reset();
     prvni.reset();
     // The server sees the closed connection go a moment later.

@@ -10,8 +10,17 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QThread>
+#include <arpa/inet.h>
+#include <atomic>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <list>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -89,6 +98,13 @@ TEST_F(WebovyServerTest, MalformedAndOversizedRequestsAreRefusedAndTheServerGoes
         {"binary garbage", QByteArray("\x00\x01\x02\xff\r\n\r\n", 8), 400},
         {"unknown method", "BREW / HTTP/1.1\r\nHost: x\r\n\r\n", 400},
         {"no version", "GET /\r\n\r\n", 400},
+        // Each line short, their number past any browser's: the bytes of the
+        // whole request are bounded, not only each line's. 40 KB, all of it in
+        // the socket buffers at once, so that the answer comes before the close
+        // that drops what the server did not read.
+        {"5,000 header lines",
+         "GET /vysledky HTTP/1.1\r\nHost: x\r\n" + QByteArray("X-A: b\r\n").repeated(5000) + "\r\n",
+         400},
     };
     for (const Pripad& p : pripady) {
         const QByteArray odpoved = vymenitHttp(m_port, p.pozadavek);
@@ -112,6 +128,94 @@ TEST_F(WebovyServerTest, ASlowClientIsCutOffAndOthersAreServedMeanwhile) {
     EXPECT_EQ(pomaly.state(), QAbstractSocket::UnconnectedState);
     EXPECT_LT(hodiny.elapsed(), 5000);
 }
+
+namespace {
+
+// A client that sends its request a byte at a time and never ends it: one
+// byte every 100 ms until the server closes the connection or `casMs` runs out.
+// How long the server kept it, in ms; `pripojeno` is set once it is connected.
+qint64 kapat(int port, int casMs, std::atomic<bool>& pripojeno) {
+    const int soket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in adresa{};
+    adresa.sin_family = AF_INET;
+    adresa.sin_port = htons(static_cast<uint16_t>(port));
+    adresa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    QElapsedTimer hodiny;
+    hodiny.start();
+    const bool spojeno =
+        ::connect(soket, reinterpret_cast<sockaddr*>(&adresa), sizeof(adresa)) == 0;
+    pripojeno = true;
+    if (spojeno) {
+        const QByteArray zacatek = "GET /vysledky HTTP/1.1\r\nHost: x\r\n";
+        ::send(soket, zacatek.constData(), static_cast<size_t>(zacatek.size()), MSG_NOSIGNAL);
+        while (hodiny.elapsed() < casMs) {
+            pollfd p{soket, POLLIN, 0};
+            // An answer (400) or the end of the connection.
+            if (::poll(&p, 1, 100) > 0)
+                break;
+            if (::send(soket, "X", 1, MSG_NOSIGNAL) != 1)
+                break;
+        }
+    }
+    ::close(soket);
+    return hodiny.elapsed();
+}
+
+struct PripadKapek {
+    const char* nazev;
+    int vlaken;
+    int cekajicich;
+    int kapajicich; // connected, in this order, before the reader
+    int stav;       // what the reader then gets
+};
+
+class KapajiciKlienti : public ::testing::TestWithParam<PripadKapek> {};
+
+// Clients dripping their requests hold every thread (and the thread that
+// refuses): each is cut off within the read limit of its whole request, not
+// only of each byte, and a reader who comes after them gets its answer.
+TEST_P(KapajiciKlienti, AreCutOffAndAReaderGetsItsAnswer) {
+    const PripadKapek& p = GetParam();
+    LimityWebu limity = kratkeLimity();
+    limity.vlaken = p.vlaken;
+    limity.cekajicich = p.cekajicich;
+    ZverejneniZavodu zverejneni;
+    ASSERT_EQ(zverejneni.spustit(QStringLiteral("127.0.0.1"), 0, limity), QString());
+    zverejneni.zverejnit(*malyZavodWebu(), QDateTime::currentDateTime());
+    const int port = zverejneni.port();
+
+    constexpr int KapatNejvyse = 12000;
+    std::vector<qint64> drzeni(static_cast<size_t>(p.kapajicich));
+    std::vector<std::thread> kapky;
+    for (int i = 0; i < p.kapajicich; ++i) {
+        // Connected one after another: the server takes its connections in that order.
+        std::atomic<bool> pripojeno = false;
+        kapky.emplace_back(
+            [&, i] { drzeni[static_cast<size_t>(i)] = kapat(port, KapatNejvyse, pripojeno); });
+        while (!pripojeno)
+            std::this_thread::yield();
+    }
+    QElapsedTimer hodiny;
+    hodiny.start();
+    const QByteArray odpoved = ziskat(port, "/vysledky", 6000);
+    const qint64 cekal = hodiny.elapsed();
+    for (std::thread& k : kapky)
+        k.join();
+    EXPECT_EQ(stavOdpovedi(odpoved), p.stav) << odpoved.left(100).toStdString();
+    std::cout << "[          ] " << p.nazev << ": answered after " << cekal << " ms\n";
+    EXPECT_LT(cekal, 5000);
+    for (const qint64 ms : drzeni)
+        EXPECT_LT(ms, 5000) << "a dripping client held its thread for " << ms << " ms";
+}
+
+INSTANTIATE_TEST_SUITE_P(Limity, KapajiciKlienti,
+                         ::testing::Values(PripadKapek{"Cekajici", 2, 4, 2, 200},
+                                           PripadKapek{"Odmitnuty", 1, 1, 3, 503}),
+                         [](const ::testing::TestParamInfo<PripadKapek>& info) {
+                             return std::string(info.param.nazev);
+                         });
+
+} // namespace
 
 TEST_F(WebovyServerTest, MoreConnectionsThanItServesAreRefusedThenServedAgain) {
     // Four threads and four waiting places, all taken by clients that say nothing.

@@ -48,6 +48,7 @@ Form1::Form1(PracovniData& data, Dialogy& dialogy, Hodiny& hodiny, const QString
     vytvoritStavovyRadek();
     propojitStranky();
     vytvoritServer();
+    vytvoritWeb();
 
     m_zalozky->setCurrentIndex(0);
     akce(QStringLiteral("mnuZobrazitStartovniListinu"))->setChecked(true);

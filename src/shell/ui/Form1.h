@@ -214,8 +214,13 @@ private:
     void tiskVysledkoveListiny();
     void tiskOstatni();
     // "Výsledky na síti…" and the state of the race it serves (Form1Web.cpp).
+    void vytvoritWeb();
     void vysledkyNaSiti();
     void zverejnitZavod();
+    // The server serves the race it was started on: it stops when that race
+    // is closed, and the status bar says so.
+    void zastavitWeb();
+    void aktualizovatStavWebu();
     // "Nápověda": the guide at its contents, and "O programu".
     void prirucka();
     void oProgramu();
@@ -247,6 +252,7 @@ private:
     bool m_chybaObnovyOhlasena = false;
     // The results web server of the open race; made when first started.
     std::unique_ptr<ZverejneniZavodu> m_web;
+    QLabel* m_stavWebu = nullptr;
 
     QSettings* m_nastaveni = nullptr;
     PracovisteNaServeru* m_server = nullptr;

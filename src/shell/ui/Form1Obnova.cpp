@@ -126,6 +126,7 @@ void Form1::zapsatObnovu() {
 }
 
 void Form1::ukoncitZavod() {
+    zastavitWeb();
     odejitZeServeru();
     m_prikazy.uvolnitZavod();
     m_obnova.odstranit();

@@ -1,6 +1,7 @@
 #include "web/ui/frmVysledkyNaSiti.h"
 
 #include "dialogs/Dialogy.h"
+#include "dialogs/ui/OknoNaObrazovce.h"
 #include "print/Tiskarna.h"
 #include "web/AdresyPocitace.h"
 #include "web/KodQr.h"
@@ -81,6 +82,10 @@ frmVysledkyNaSiti::frmVysledkyNaSiti(ZverejneniZavodu& zverejneni, Dialogy& dial
     m_stav = new QLabel(this);
     m_stav->setObjectName(QStringLiteral("lblStav"));
     m_stav->setWordWrap(true);
+    // Room for the text of a running server too, so that starting it does not
+    // squeeze the code under it.
+    m_stav->setMinimumHeight(3 * m_stav->fontMetrics().lineSpacing());
+    m_stav->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_url = new QLabel(this);
     m_url->setObjectName(QStringLiteral("lblAdresa"));
     m_url->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -110,6 +115,8 @@ frmVysledkyNaSiti::frmVysledkyNaSiti(ZverejneniZavodu& zverejneni, Dialogy& dial
     rozvrzeni->addWidget(m_url);
     rozvrzeni->addWidget(m_kod, 1);
     rozvrzeni->addWidget(spodni);
+
+    drzetNaObrazovce(*this);
 
     connect(m_spustit, &QPushButton::clicked, this, [this] { spustit(); });
     connect(m_zastavit, &QPushButton::clicked, this, [this] { zastavit(); });
@@ -173,7 +180,7 @@ void frmVysledkyNaSiti::zobrazitStav() {
     if (bezi) {
         m_stav->setText(QStringLiteral("Výsledky jsou zveřejněny na adrese níže. Stránky se "
                                        "samy obnoví po každé změně závodu; server běží i po "
-                                       "zavření tohoto okna."));
+                                       "zavření tohoto okna, dokud je závod otevřený."));
         m_kod->setPixmap(QPixmap::fromImage(obrazKoduQr(url, 5)));
     } else {
         m_stav->setText(QStringLiteral("Server výsledků neběží."));

@@ -16,7 +16,7 @@ class ZverejneniZavodu;
 // open race, shows its address and the QR code of it, and prints both for the
 // notice board. It listens on this computer alone unless another address is
 // chosen, and asks before the results go out to a network. The server goes on
-// when the window is closed.
+// when the window is closed, until its race is.
 class frmVysledkyNaSiti final : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(frmVysledkyNaSiti)

@@ -5,6 +5,7 @@
 // loses nothing.
 #include "server/KlastrTestovaci.h"
 #include "shell/ui/BehOkna.h"
+#include "shell/ui/PripojeniVOkne.h"
 
 #include "model/SouborZavodu.h"
 #include "results/ui/StranaVysledkoveListiny.h"
@@ -18,7 +19,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
-#include <QTreeWidget>
 #include <iostream>
 
 namespace {
@@ -36,32 +36,7 @@ template <typename T> T* najit(QWidget* okno, const char* nazev) {
     return w;
 }
 
-// The connect window, filled in and confirmed as the user does it; `zavod`
-// is the race to choose from the list, or the name to store the race under.
-void vPripojeni(const QString& pracoviste, const QString& zavod) {
-    QTimer::singleShot(0, [pracoviste, zavod] {
-        QWidget* okno = QApplication::activeModalWidget();
-        ASSERT_NE(okno, nullptr);
-        ASSERT_EQ(okno->objectName(), QStringLiteral("frmPripojeniKServeru"));
-        const AdresaServeru a = klastr::adresa();
-        najit<QLineEdit>(okno, "txtHostitel")->setText(a.hostitel);
-        najit<QLineEdit>(okno, "txtPort")->setText(QString::number(a.port));
-        najit<QLineEdit>(okno, "txtDatabaze")->setText(a.databaze);
-        najit<QLineEdit>(okno, "txtUzivatel")->setText(a.uzivatel);
-        najit<QLineEdit>(okno, "txtPracoviste")->setText(pracoviste);
-        if (auto* nazev = okno->findChild<QLineEdit*>(QStringLiteral("txtNazevZavodu"))) {
-            nazev->setText(zavod);
-            najit<QPushButton>(okno, "cmdNahrat")->click();
-            return;
-        }
-        najit<QPushButton>(okno, "cmdNacist")->click();
-        auto* seznam = najit<QTreeWidget>(okno, "lstZavody");
-        const auto polozky = seznam->findItems(zavod, Qt::MatchExactly);
-        ASSERT_EQ(polozky.size(), 1);
-        seznam->setCurrentItem(polozky[0]);
-        najit<QPushButton>(okno, "cmdOtevrit")->click();
-    });
-}
+using pripojeni::vPripojeni;
 
 // The patrol of that ID in a window's records.
 const Hlidka* hlidka(BehOkna& b, int32_t id) {

@@ -36,6 +36,8 @@
 #include "startlist/ui/frmStlStartovniCislo.h"
 #include "tables/PracovniData.h"
 #include "tables/PracovniTabulky.h"
+#include "web/ZverejneniZavodu.h"
+#include "web/ui/frmVysledkyNaSiti.h"
 
 #include <QApplication>
 #include <QDir>
@@ -78,6 +80,7 @@ struct Prostredi {
     TichaTiskarna tiskarna;
     QPrinter tiskarnaNahledu;
     QTemporaryDir slozka;
+    ZverejneniZavodu web;
     QString sample = cestaTestovacichDat(QStringLiteral("ukazkovy-zavod.dat"));
 };
 
@@ -177,6 +180,13 @@ const std::vector<Okno>& vsechnaOkna() {
         {"frmOProgramu",
          [](Prostredi& p) { return std::make_unique<frmOProgramu>(p.slozka.path()); }},
         {"frmNapoveda", [](Prostredi&) { return std::make_unique<frmNapoveda>(); }},
+        {"frmVysledkyNaSiti",
+         [](Prostredi& p) {
+             // Running, as it is largest: its address and the code of it shown.
+             EXPECT_EQ(p.web.spustit(QStringLiteral("127.0.0.1"), 0), QString());
+             return std::make_unique<frmVysledkyNaSiti>(p.web, p.dialogy, p.tiskarna,
+                                                        QStringLiteral("Podzimní závod"), [] {});
+         }},
     };
     return okna;
 }
