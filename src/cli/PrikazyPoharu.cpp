@@ -43,9 +43,9 @@ int vypsatTabulkuZavodu(const char* nazev, const QStringList& argumenty, Vyhodno
     return Uspech;
 }
 
-void vypsatZpravy(const QStringList& zpravy, QTextStream& chyby) {
-    for (const QString& zprava : zpravy)
-        chyby << zprava << '\n';
+void vypsatZpravy(const ZpravySumarizace& zpravy, QTextStream& chyby) {
+    for (const ZpravaSumarizace& zprava : zpravy)
+        chyby << zprava.text << '\n';
 }
 
 // "1,2,6" → those switches on; nullopt for anything but numbers 1 to 6.
@@ -135,13 +135,13 @@ int prikazSumarizace(const QStringList& argumenty, QTextStream& vystup, QTextStr
     }
     SumarizacePoharu sumarizace(*otevreny);
     for (const QString& cesta : zavody) {
-        QStringList zpravy;
+        ZpravySumarizace zpravy;
         const bool nacten = sumarizace.pridatZavod(cesta, zpravy);
         vypsatZpravy(zpravy, chyby);
         if (!nacten)
             return Odmitnuti;
     }
-    QStringList zpravy;
+    ZpravySumarizace zpravy;
     const bool hotovo = sumarizace.vyhodnotit(nastaveni, cestaStrohe, cestaUpravene, zpravy);
     vypsatZpravy(zpravy, chyby);
     if (hotovo)

@@ -2,6 +2,7 @@
 
 #include "cups/BunkaCsv.h"
 #include "cups/TextBoduPoharu.h"
+#include "model/AtomickyZapis.h"
 #include "model/CisloText.h"
 #include "model/DuvodChyby.h"
 #include "model/SouborZavodu.h"
@@ -10,7 +11,6 @@
 
 #include <QDir>
 #include <QHash>
-#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -291,42 +291,38 @@ QStringList logVyhodnoceni(int pocetUcastniku, const QList<NactenyZavod>& zavody
 }
 
 QString zapsatRadkyCsv(const QString& cesta, const QStringList& radky) {
-    QSaveFile soubor(cesta);
-    if (!soubor.open(QIODevice::WriteOnly))
-        return soubor.errorString();
     QByteArray obsah;
     for (const QString& radek : radky)
         obsah += Win1250::zakodovat(radek) + "\r\n";
-    if (soubor.write(obsah) != obsah.size() || !soubor.commit())
-        return soubor.errorString();
-    return {};
+    return zapsatAtomicky(cesta, obsah);
 }
 
 SumarizacePoharu::SumarizacePoharu(const Zavod& otevreny) : m_otevreny(otevreny) {}
 
-bool SumarizacePoharu::pridatZavod(const QString& cesta, QStringList& zpravy) {
+bool SumarizacePoharu::pridatZavod(const QString& cesta, ZpravySumarizace& zpravy) {
     if (!lzePridatZavod() || cesta.trimmed().isEmpty())
         return false;
     auto zavod = std::make_unique<Zavod>();
     const QString chyba = nacistZavod(cesta, *zavod);
     if (!chyba.isEmpty()) {
-        zpravy.append(chyba);
+        zpravy.append({chyba, true});
         return false;
     }
     m_zavody.append(nactenyZavod(*zavod));
     m_log += radkyLoguZavodu(m_zavody.back());
     if (!lzePridatZavod())
-        zpravy.append(QStringLiteral("Maximální počet načtených soborů je deset."));
+        zpravy.append({QStringLiteral("Maximální počet načtených soborů je deset.")});
     return true;
 }
 
 bool SumarizacePoharu::vyhodnotitDoSlozky(const NastaveniSumarizace& nastaveni,
-                                          const QString& slozkaDat, QStringList& zpravy) {
+                                          const QString& slozkaDat, ZpravySumarizace& zpravy) {
     if (!zkontrolovat(nastaveni, zpravy))
         return false;
     // The folder is made only for an evaluation that will write into it.
     if (const QString duvod = vytvoritSlozku(slozkaDat); !duvod.isEmpty()) {
-        zpravy.append(QStringLiteral("Složku nelze vytvořit:\n\n%1\n\n%2").arg(slozkaDat, duvod));
+        zpravy.append(
+            {QStringLiteral("Složku nelze vytvořit:\n\n%1\n\n%2").arg(slozkaDat, duvod), true});
         return false;
     }
     const QDir data(slozkaDat);
@@ -335,21 +331,22 @@ bool SumarizacePoharu::vyhodnotitDoSlozky(const NastaveniSumarizace& nastaveni,
 }
 
 bool SumarizacePoharu::vyhodnotit(const NastaveniSumarizace& nastaveni, const QString& cestaStrohe,
-                                  const QString& cestaUpravene, QStringList& zpravy) {
+                                  const QString& cestaUpravene, ZpravySumarizace& zpravy) {
     return zkontrolovat(nastaveni, zpravy) &&
            zapsatVystupy(nastaveni, cestaStrohe, cestaUpravene, zpravy);
 }
 
 bool SumarizacePoharu::zkontrolovat(const NastaveniSumarizace& nastaveni,
-                                    QStringList& zpravy) const {
+                                    ZpravySumarizace& zpravy) const {
     const QStringList chyby = kontrolaSumarizace(nastaveni, pocetNactenychZavodu());
-    zpravy += chyby;
+    for (const QString& chyba : chyby)
+        zpravy.append({chyba});
     return chyby.isEmpty();
 }
 
 bool SumarizacePoharu::zapsatVystupy(const NastaveniSumarizace& nastaveni,
                                      const QString& cestaStrohe, const QString& cestaUpravene,
-                                     QStringList& zpravy) {
+                                     ZpravySumarizace& zpravy) {
     const int n = static_cast<int>(textNaCeleCislo(nastaveni.pocetZapocitavanych).value_or(0));
     const QList<UcastnikPoharu> ucastnici =
         sestavitUcastniky(m_zavody, nastaveni.porovnavat, n, m_otevreny);
@@ -357,9 +354,10 @@ bool SumarizacePoharu::zapsatVystupy(const NastaveniSumarizace& nastaveni,
     const auto zapsat = [&](const QString& cesta, const QStringList& radky) {
         const QString chyba = zapsatRadkyCsv(cesta, radky);
         if (chyba.isEmpty()) {
-            zpravy.append(QStringLiteral("Export byl proveden do souboru:\n\n") + cesta);
+            zpravy.append({QStringLiteral("Export byl proveden do souboru:\n\n") + cesta});
         } else {
-            zpravy.append(QStringLiteral("Soubor nelze uložit:\n\n%1\n\n%2").arg(cesta, chyba));
+            zpravy.append(
+                {QStringLiteral("Soubor nelze uložit:\n\n%1\n\n%2").arg(cesta, chyba), true});
             zapsano = false;
         }
     };

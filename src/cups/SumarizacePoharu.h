@@ -92,15 +92,24 @@ QStringList radkySouboruUpravene(const QList<UcastnikPoharu>& ucastnici,
 QStringList logVyhodnoceni(int pocetUcastniku, const QList<NactenyZavod>& zavody);
 
 // Writes lines in Windows-1250 with CR LF through a save file; empty text on
-// success, else the reason.
+// success, else the reason in Czech.
 QString zapsatRadkyCsv(const QString& cesta, const QStringList& radky);
 
 inline const QString NazevSouboruStrohe = QStringLiteral("SestavenyPohar_Strohe.csv");
 inline const QString NazevSouboruUpravene = QStringLiteral("SestavenyPohar_Upravene.csv");
 
+// A message of the summary for the user. A race file that could not be read
+// and a file or folder that could not be written are failures; the rest are
+// refusals of the settings and notices.
+struct ZpravaSumarizace {
+    QString text;
+    bool selhani = false;
+    bool operator==(const ZpravaSumarizace&) const = default;
+};
+using ZpravySumarizace = QList<ZpravaSumarizace>;
+
 // The dialog's state and commands without a screen: the loaded races and the
-// log. The commands hand back the messages to show ("Upozornění", information
-// icon), in their order.
+// log. The commands hand back the messages to show, in their order.
 class SumarizacePoharu {
 public:
     explicit SumarizacePoharu(const Zavod& otevreny);
@@ -108,7 +117,7 @@ public:
     // Reads a race file with the reader of Open; a file that is not a race file
     // is refused with the reader's message and not loaded. The tenth race brings
     // the warning that no more can be loaded. False when refused.
-    bool pridatZavod(const QString& cesta, QStringList& zpravy);
+    bool pridatZavod(const QString& cesta, ZpravySumarizace& zpravy);
 
     int pocetNactenychZavodu() const { return static_cast<int>(m_zavody.size()); }
     bool lzePridatZavod() const { return m_zavody.size() < MaxNactenychZavodu; }
@@ -119,18 +128,18 @@ public:
     // each chosen file written to its path followed by the export message, and
     // the log of the evaluation. False when a check failed or a file was not written.
     bool vyhodnotit(const NastaveniSumarizace& nastaveni, const QString& cestaStrohe,
-                    const QString& cestaUpravene, QStringList& zpravy);
+                    const QString& cestaUpravene, ZpravySumarizace& zpravy);
 
     // The OK command of the dialog: the same with both files in the data
     // folder, which is created (or its failure reported) only once the checks
     // have passed.
     bool vyhodnotitDoSlozky(const NastaveniSumarizace& nastaveni, const QString& slozkaDat,
-                            QStringList& zpravy);
+                            ZpravySumarizace& zpravy);
 
 private:
-    bool zkontrolovat(const NastaveniSumarizace& nastaveni, QStringList& zpravy) const;
+    bool zkontrolovat(const NastaveniSumarizace& nastaveni, ZpravySumarizace& zpravy) const;
     bool zapsatVystupy(const NastaveniSumarizace& nastaveni, const QString& cestaStrohe,
-                       const QString& cestaUpravene, QStringList& zpravy);
+                       const QString& cestaUpravene, ZpravySumarizace& zpravy);
 
     const Zavod& m_otevreny;
     QList<NactenyZavod> m_zavody;

@@ -33,14 +33,16 @@ public:
     virtual QString ulozitSoubor(const QString& titulek, const QString& slozka,
                                  const QString& filtr) = 0;
 
-    // The usual refusal: information icon, title "Upozornění", button OK.
+    // A refusal of the user's input, or a notice of what was done: information
+    // icon, title "Upozornění", button OK.
     void upozorneni(const QString& text) {
         zprava(text, QStringLiteral("Upozornění"), Ikona::Informace, Tlacitka::Ok);
     }
 
-    // A file that could not be read or written: warning icon, title
-    // "Upozornění", button OK. The text names the file and says why.
-    void chybaSouboru(const QString& text) {
+    // Something the program tried failed (a file read or written, the race
+    // server, the results web server, a print): warning icon, title
+    // "Upozornění", button OK. The text says what failed and why.
+    void selhani(const QString& text) {
         zprava(text, QStringLiteral("Upozornění"), Ikona::Varovani, Tlacitka::Ok);
     }
 };

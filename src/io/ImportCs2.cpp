@@ -48,13 +48,14 @@ QString zpravaOpakovanehoId(int radek, int32_t id, int radekPredtim, int32_t nov
         .arg(noveId);
 }
 
-bool importovatCs2(QIODevice& vstup, Zavod& zavod, NahodnyZdroj& nahoda, Dialogy& dialogy) {
-    const RadkyTextu text = nacistRadkyTextu(vstup);
-    const QStringList& radky = text.radky;
+namespace {
+
+// The line of the "%" that closes the category list (the first "%" is line 6),
+// or 0 after the user was told why the file is refused.
+int konecKategorii(const QStringList& radky, Dialogy& dialogy) {
     const auto jeOddelovac = [&radky](int l) {
         return l >= 1 && l <= radky.size() && radky[l - 1] == Oddelovac;
     };
-
     const bool sestyJeOddelovac = jeOddelovac(RadekPrvnihoOddelovace);
     int oddelovacu = 0;
     int d = 0;
@@ -82,25 +83,27 @@ bool importovatCs2(QIODevice& vstup, Zavod& zavod, NahodnyZdroj& nahoda, Dialogy
     }
     if (!dobry) {
         dialogy.upozorneni(ZpravaChybnyTvarSouboru);
-        return false;
+        return 0;
     }
+    return d;
+}
 
-    // The new race is built apart and replaces the old one whole at the end.
-    auto novy = std::make_unique<Zavod>();
-    naplnitVychozimiHodnotami(*novy, nahoda);
-    novy->PocetHlidek = 0;
-
-    InformaceOZavodu& info = novy->Informace;
+// The header: the race's name, organiser, place, level and date on lines 1 to 5.
+void nacistZahlavi(const QStringList& radky, InformaceOZavodu& info) {
     info.NazevZavodu = Win1250::oriznout(radky[0], MaxDelkaInformace);
     info.Poradatel = Win1250::oriznout(radky[1], MaxDelkaInformace);
     info.MistoKonani = Win1250::oriznout(radky[2], MaxDelkaInformace);
     info.StupenZavodu = stupenZCs2(radky[3]);
     info.Datum = Win1250::oriznout(radky[4], MaxDelkaInformace);
+}
 
-    novy->PocetKategorii = static_cast<int16_t>(d - RadekPrvnihoOddelovace - 1);
+// The category names between the two "%" lines, abbreviated K1, K2 …; the
+// slots after them are emptied.
+void nacistKategorie(const QStringList& radky, int konec, Zavod& novy) {
+    novy.PocetKategorii = static_cast<int16_t>(konec - RadekPrvnihoOddelovace - 1);
     for (int k = 1; k <= MaxKategorii; ++k) {
-        Kategorie& kategorie = novy->VekoveKategorie[k];
-        if (k <= novy->PocetKategorii) {
+        Kategorie& kategorie = novy.VekoveKategorie[k];
+        if (k <= novy.PocetKategorii) {
             kategorie.NazevKategorie = Win1250::oriznout(radky[RadekPrvnihoOddelovace + k - 1],
                                                          MaxDelkaImportovanehoTextu);
             kategorie.ZkratkaKategorie = QStringLiteral("K%1").arg(k);
@@ -109,11 +112,16 @@ bool importovatCs2(QIODevice& vstup, Zavod& zavod, NahodnyZdroj& nahoda, Dialogy
             kategorie.ZkratkaKategorie.clear();
         }
     }
+}
 
+// The patrols on the lines after the closing "%", each with its identifier
+// from the registration database.
+void nacistHlidky(const QStringList& radky, int konec, Zavod& novy, NahodnyZdroj& nahoda,
+                  Dialogy& dialogy) {
     QHash<int32_t, int> radekId; // the line of the patrol that holds each identifier
     HlaseniOdmitnutychRadku odmitnute(dialogy);
-    for (int l = d + 1; l <= radky.size(); ++l) {
-        if (l > d + MaxImportovanychHlidek) {
+    for (int l = konec + 1; l <= radky.size(); ++l) {
+        if (l > konec + MaxImportovanychHlidek) {
             odmitnute.uzavrit();
             dialogy.upozorneni(ZpravaKapacitaHlidek);
             break;
@@ -147,19 +155,30 @@ bool importovatCs2(QIODevice& vstup, Zavod& zavod, NahodnyZdroj& nahoda, Dialogy
         // database knows, so the user hears of it.
         if (const auto drivejsi = radekId.constFind(*id); drivejsi != radekId.cend()) {
             hlidka.ID =
-                noveIdHlidky(*novy, nahoda, [&radekId](int32_t i) { return radekId.contains(i); });
+                noveIdHlidky(novy, nahoda, [&radekId](int32_t i) { return radekId.contains(i); });
             dialogy.upozorneni(zpravaOpakovanehoId(l, *id, *drivejsi, hlidka.ID));
         }
         radekId.insert(hlidka.ID, l);
-        ++novy->PocetHlidek;
-        novy->Hlidky[novy->PocetHlidek] = hlidka;
+        ++novy.PocetHlidek;
+        novy.Hlidky[novy.PocetHlidek] = hlidka;
     }
     odmitnute.uzavrit();
+}
 
-    if (const QString zprava = zpravaNahrazenychZnaku(text.radkySNahradou); !zprava.isEmpty())
-        dialogy.upozorneni(zprava);
-    sestavitOddilyZHlidek(*novy, dialogy);
-    novy->CestaAktualnihoSouboru = zavod.CestaAktualnihoSouboru;
-    zavod = std::move(*novy);
+} // namespace
+
+bool importovatCs2(QIODevice& vstup, Zavod& zavod, NahodnyZdroj& nahoda, Dialogy& dialogy) {
+    const RadkyTextu text = nacistRadkyTextu(vstup);
+    const int konec = konecKategorii(text.radky, dialogy);
+    if (konec == 0)
+        return false;
+    // The new race is built apart and replaces the old one whole at the end.
+    auto novy = std::make_unique<Zavod>();
+    naplnitVychozimiHodnotami(*novy, nahoda);
+    novy->PocetHlidek = 0;
+    nacistZahlavi(text.radky, novy->Informace);
+    nacistKategorie(text.radky, konec, *novy);
+    nacistHlidky(text.radky, konec, *novy, nahoda, dialogy);
+    dokoncitImport(*novy, zavod, text.radkySNahradou, dialogy);
     return true;
 }

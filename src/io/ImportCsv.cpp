@@ -151,12 +151,7 @@ bool importovatCsv(QIODevice& vstup, Zavod& zavod, NahodnyZdroj& nahoda, Dialogy
         dialogy.upozorneni(ZpravaChybnyTvarSouboru);
         return false;
     }
-    if (const QString zprava = zpravaNahrazenychZnaku(text.radkySNahradou); !zprava.isEmpty())
-        dialogy.upozorneni(zprava);
-    sestavitOddilyZHlidek(*novy, dialogy);
-    if (!vynechane.isEmpty())
-        dialogy.upozorneni(zpravaVynechanychRadku(vynechane));
-    novy->CestaAktualnihoSouboru = zavod.CestaAktualnihoSouboru;
-    zavod = std::move(*novy);
+    dokoncitImport(*novy, zavod, text.radkySNahradou, dialogy,
+                   vynechane.isEmpty() ? QString() : zpravaVynechanychRadku(vynechane));
     return true;
 }

@@ -120,3 +120,14 @@ void sestavitOddilyZHlidek(Zavod& zavod, Dialogy& dialogy) {
     for (int i = 1; i <= zavod.PocetHlidek; ++i)
         pridat(zavod.Hlidky[i].Oddil2);
 }
+
+void dokoncitImport(Zavod& novy, Zavod& zavod, const QList<int>& radkySNahradou, Dialogy& dialogy,
+                    const QString& zaverecnaZprava) {
+    if (const QString zprava = zpravaNahrazenychZnaku(radkySNahradou); !zprava.isEmpty())
+        dialogy.upozorneni(zprava);
+    sestavitOddilyZHlidek(novy, dialogy);
+    if (!zaverecnaZprava.isEmpty())
+        dialogy.upozorneni(zaverecnaZprava);
+    novy.CestaAktualnihoSouboru = zavod.CestaAktualnihoSouboru;
+    zavod = std::move(novy);
+}

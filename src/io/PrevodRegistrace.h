@@ -71,3 +71,10 @@ extern const QString ZpravaChybnyTvarSouboru;
 // first clubs and after them the second clubs, each once, in the order they
 // first appear. Past 100 clubs the rest are left out after one message.
 void sestavitOddilyZHlidek(Zavod& zavod, Dialogy& dialogy);
+
+// The end both imports share once the patrols are in the new race: the lines
+// whose characters became "?" told, the clubs made from the patrols,
+// `zaverecnaZprava` told when it is not empty, and the new race put in place
+// of the old one, whose path it keeps.
+void dokoncitImport(Zavod& novy, Zavod& zavod, const QList<int>& radkySNahradou, Dialogy& dialogy,
+                    const QString& zaverecnaZprava = {});

@@ -53,15 +53,15 @@ VysledekExportu exportovatDoSlozky(Zavod& zavod, const QString& slozkaDat, const
     return {true, QStringLiteral("Export byl proveden do souboru:\n\n") + cesta};
 }
 
-bool oznamit(const VysledekExportu& vysledek, Dialogy& dialogy) {
+} // namespace
+
+bool oznamitExport(const VysledekExportu& vysledek, Dialogy& dialogy) {
     if (vysledek.zapsano)
         dialogy.upozorneni(vysledek.zprava);
     else
-        dialogy.chybaSouboru(vysledek.zprava);
+        dialogy.selhani(vysledek.zprava);
     return vysledek.zapsano;
 }
-
-} // namespace
 
 // The reason of a failure in Czech, as a race save gives it.
 QString zapsatRadkyDoSouboru(const QStringList& radky, const QString& cesta) {
@@ -94,15 +94,15 @@ VysledekExportu exportovatXlsxDoSlozky(Zavod& zavod, const QString& slozkaDat) {
 
 bool ExportHtm(PracovniData& data, Dialogy& dialogy, const QString& slozkaProgramu) {
     const QString slozkaDat = umisteniDat(slozkaProgramu).slozkaDat;
-    return oznamit(exportovatHtmDoSlozky(data.zavod(), slozkaDat), dialogy);
+    return oznamitExport(exportovatHtmDoSlozky(data.zavod(), slozkaDat), dialogy);
 }
 
 bool ExportCsv(PracovniData& data, Dialogy& dialogy, const QString& slozkaProgramu) {
     const QString slozkaDat = umisteniDat(slozkaProgramu).slozkaDat;
-    return oznamit(exportovatCsvDoSlozky(data.zavod(), slozkaDat), dialogy);
+    return oznamitExport(exportovatCsvDoSlozky(data.zavod(), slozkaDat), dialogy);
 }
 
 bool ExportXlsx(PracovniData& data, Dialogy& dialogy, const QString& slozkaProgramu) {
     const QString slozkaDat = umisteniDat(slozkaProgramu).slozkaDat;
-    return oznamit(exportovatXlsxDoSlozky(data.zavod(), slozkaDat), dialogy);
+    return oznamitExport(exportovatXlsxDoSlozky(data.zavod(), slozkaDat), dialogy);
 }

@@ -33,6 +33,10 @@ VysledekExportu exportovatHtmDoSlozky(Zavod& zavod, const QString& slozkaDat);
 VysledekExportu exportovatCsvDoSlozky(Zavod& zavod, const QString& slozkaDat);
 VysledekExportu exportovatXlsxDoSlozky(Zavod& zavod, const QString& slozkaDat);
 
+// Tells the outcome: the path written as a notice, a failure with the warning
+// icon. Returns whether the file was written.
+bool oznamitExport(const VysledekExportu& vysledek, Dialogy& dialogy);
+
 // The export commands of the main window: each writes its fixed file in
 // the data folder beside the program (made when missing) and reports the path,
 // or a message naming the path when it could not be written. They work on the

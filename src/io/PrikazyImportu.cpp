@@ -50,7 +50,7 @@ bool importovatSoubor(FormatImportu format, const QString& cesta, PracovniData& 
         const int cisloChyby = errno;
         const QString duvod =
             duvodChybySouboru(zjistitStavCesty(cesta), PraceSeSouborem::Cteni, cisloChyby);
-        dialogy.chybaSouboru(QStringLiteral("Soubor nelze otevřít:\n\n%1\n\n%2").arg(cesta, duvod));
+        dialogy.selhani(QStringLiteral("Soubor nelze otevřít:\n\n%1\n\n%2").arg(cesta, duvod));
         return false;
     }
     const bool prijat = format == FormatImportu::Csv

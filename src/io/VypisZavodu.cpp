@@ -1,6 +1,7 @@
 #include "io/VypisZavodu.h"
 
 #include "model/Cas.h"
+#include "model/PolozkyZaznamu.h"
 
 #include <QJsonDocument>
 #include <QList>
@@ -153,92 +154,71 @@ private:
     std::vector<Uroven> m_urovne;
 };
 
-template <int N>
-void logickePole(ZapisJson& z, const char* klic, const PoleOdJedne<bool, N>& pole) {
+// A field's value as JSON: a double of the race is a time, a float its points.
+void zapsatHodnotu(ZapisJson& z, const char* klic, const QString& t) {
+    z.text(klic, t);
+}
+void zapsatHodnotu(ZapisJson& z, const char* klic, double cas) {
+    z.cas(klic, cas);
+}
+void zapsatHodnotu(ZapisJson& z, const char* klic, float body) {
+    z.desetinne(klic, bodyNaJsonCislo(body));
+}
+void zapsatHodnotu(ZapisJson& z, const char* klic, bool b) {
+    z.logicka(klic, b);
+}
+void zapsatHodnotu(ZapisJson& z, const char* klic, uint8_t v) {
+    z.cele(klic, v);
+}
+void zapsatHodnotu(ZapisJson& z, const char* klic, int16_t v) {
+    z.cele(klic, v);
+}
+void zapsatHodnotu(ZapisJson& z, const char* klic, int32_t v) {
+    z.cele(klic, v);
+}
+template <typename T, int N>
+void zapsatHodnotu(ZapisJson& z, const char* klic, const PoleOdJedne<T, N>& pole) {
     z.pole(klic);
-    for (bool b : pole)
-        z.logicka(nullptr, b);
+    for (const T& prvek : pole)
+        zapsatHodnotu(z, nullptr, prvek);
     z.zavrit();
 }
 
-void informace(ZapisJson& z, const InformaceOZavodu& i) {
-    z.objekt("Informace");
-    z.text("DataZpracovali", i.DataZpracovali);
-    z.text("Datum", i.Datum);
-    z.text("HlavniRozhodci", i.HlavniRozhodci);
-    z.text("MistoKonani", i.MistoKonani);
-    z.text("NazevZavodu", i.NazevZavodu);
-    z.text("Poradatel", i.Poradatel);
-    z.text("PredsedaPoctarskeKomise", i.PredsedaPoctarskeKomise);
-    z.text("ReditelZavodu", i.ReditelZavodu);
-    z.text("StavitelTrati", i.StavitelTrati);
-    z.cele("StupenZavodu", i.StupenZavodu);
-    z.zavrit();
-}
+// The JSON side of the record descriptions: the fields of a record are taken
+// in the race file's order and written as one object in the order of their
+// names, as a JSON writer sorts them.
+class PolozkyJson {
+public:
+    explicit PolozkyJson(ZapisJson& z) : m_z(z) {}
 
-void kategorie(ZapisJson& z, const Kategorie& k) {
-    z.objekt(nullptr);
-    z.text("BarvaTrate", k.BarvaTrate);
-    z.text("NazevKategorie", k.NazevKategorie);
-    z.cele("RokDo", k.RokDo);
-    z.cele("RokOd", k.RokOd);
-    z.text("ZkratkaKategorie", k.ZkratkaKategorie);
-    z.zavrit();
-}
+    template <typename T> void operator()(const char* klic, const T& hodnota, int /*sirka*/ = 0) {
+        m_polozky.push_back({klic, &hodnota, &zapsatPolozku<T>});
+    }
+    // The record taken since the last object, as an object under `klic`.
+    void objekt(const char* klic) {
+        std::sort(m_polozky.begin(), m_polozky.end(), [](const Polozka& a, const Polozka& b) {
+            return std::strcmp(a.klic, b.klic) < 0;
+        });
+        m_z.objekt(klic);
+        for (const Polozka& p : m_polozky)
+            p.zapsat(m_z, p.klic, p.hodnota);
+        m_z.zavrit();
+        m_polozky.clear();
+    }
 
-void disciplina(ZapisJson& z, const Disciplina& d) {
-    z.objekt(nullptr);
-    z.logicka("Diskvalifikacni", d.Diskvalifikacni);
-    z.text("NazevKontroly", d.NazevKontroly);
-    logickePole(z, "PlniKategorie", d.PlniKategorie);
-    z.text("ZkratkaKontroly", d.ZkratkaKontroly);
-    z.zavrit();
-}
+private:
+    struct Polozka {
+        const char* klic;
+        const void* hodnota;
+        void (*zapsat)(ZapisJson&, const char*, const void*);
+    };
+    template <typename T> static void zapsatPolozku(ZapisJson& z, const char* klic, const void* h) {
+        zapsatHodnotu(z, klic, *static_cast<const T*>(h));
+    }
 
-void pohar(ZapisJson& z, const NastaveniPoharu& p) {
-    z.objekt(nullptr);
-    z.cele("MaxHlidek", p.MaxHlidek);
-    logickePole(z, "ZapocitatKategorii", p.ZapocitatKategorii);
-    z.zavrit();
-}
-
-void hlidka(ZapisJson& z, const Hlidka& h) {
-    z.objekt(nullptr);
-    z.desetinne("Body", bodyNaJsonCislo(h.Body));
-    z.cas("CasCil", h.CasCil);
-    z.cas("CasNaTrati", h.CasNaTrati);
-    z.cas("CasStart", h.CasStart);
-    z.logicka("Diskvalifikace", h.Diskvalifikace);
-    z.logicka("DodatecnaDiskvalifikace", h.DodatecnaDiskvalifikace);
-    z.text("DuvodDiskvalifikace", h.DuvodDiskvalifikace);
-    z.cele("ID", h.ID);
-    z.text("Jmeno1", h.Jmeno1);
-    z.text("Jmeno2", h.Jmeno2);
-    z.cas("KonecnyCas", h.KonecnyCas);
-    z.text("Oddil1", h.Oddil1);
-    z.text("Oddil2", h.Oddil2);
-    z.text("Postup", h.Postup);
-    z.cas("PredpokladanyCasStart", h.PredpokladanyCasStart);
-    z.text("Prijmeni1", h.Prijmeni1);
-    z.text("Prijmeni2", h.Prijmeni2);
-    z.text("Rocnik1", h.Rocnik1);
-    z.text("Rocnik2", h.Rocnik2);
-    z.cele("StartovniCislo", h.StartovniCislo);
-    z.cele("TrestneMinuty", h.TrestneMinuty);
-    z.text("Trida", h.Trida);
-    z.cele("Umisteni", h.Umisteni);
-    z.pole("VysledekKontroly");
-    for (const QString& v : h.VysledekKontroly)
-        z.text(nullptr, v);
-    z.zavrit();
-    z.pole("Zdrzeni");
-    for (int16_t zdrzeni : h.Zdrzeni)
-        z.cele(nullptr, zdrzeni);
-    z.zavrit();
-    z.cas("ZdrznyCas", h.ZdrznyCas);
-    z.text("ZkratkaKategorie", h.ZkratkaKategorie);
-    z.zavrit();
-}
+    ZapisJson& m_z;
+    std::vector<Polozka> m_polozky;
+};
 
 // A count read from a file is clamped on reading; clamp again so that a race
 // built in memory can never make the printer read past an array.
@@ -269,16 +249,22 @@ QByteArray zavodNaJsonText(const Zavod& zavod) {
     // A full race writes some 1.3 MB; one allocation up front.
     json.reserve(16384 + 2700 * static_cast<size_t>(pocet(zavod.PocetHlidek, MaxHlidek)));
     ZapisJson z(json);
+    PolozkyJson polozky(z);
     z.objekt(nullptr);
     z.pole("Discipliny");
-    for (const Disciplina& d : zavod.Discipliny)
-        disciplina(z, d);
+    for (const Disciplina& d : zavod.Discipliny) {
+        polozkyDiscipliny(polozky, d);
+        polozky.objekt(nullptr);
+    }
     z.zavrit();
     z.pole("Hlidky");
-    for (int k = 1; k <= pocet(zavod.PocetHlidek, MaxHlidek); ++k)
-        hlidka(z, zavod.Hlidky[k]);
+    for (int k = 1; k <= pocet(zavod.PocetHlidek, MaxHlidek); ++k) {
+        polozkyHlidky(polozky, zavod.Hlidky[k]);
+        polozky.objekt(nullptr);
+    }
     z.zavrit();
-    informace(z, zavod.Informace);
+    polozkyInformaci(polozky, zavod.Informace);
+    polozky.objekt("Informace");
     z.pole("Oddily");
     for (int k = 1; k <= pocet(zavod.PocetOddilu, MaxOddilu); ++k)
         z.text(nullptr, zavod.Oddily[k].NazevOddilu);
@@ -287,12 +273,16 @@ QByteArray zavodNaJsonText(const Zavod& zavod) {
     z.cele("PocetKategorii", zavod.PocetKategorii);
     z.cele("PocetOddilu", zavod.PocetOddilu);
     z.pole("Pohary");
-    for (const NastaveniPoharu& p : zavod.Pohary)
-        pohar(z, p);
+    for (const NastaveniPoharu& p : zavod.Pohary) {
+        polozkyPoharu(polozky, p);
+        polozky.objekt(nullptr);
+    }
     z.zavrit();
     z.pole("VekoveKategorie");
-    for (int k = 1; k <= pocet(zavod.PocetKategorii, MaxKategorii); ++k)
-        kategorie(z, zavod.VekoveKategorie[k]);
+    for (int k = 1; k <= pocet(zavod.PocetKategorii, MaxKategorii); ++k) {
+        polozkyKategorie(polozky, zavod.VekoveKategorie[k]);
+        polozky.objekt(nullptr);
+    }
     z.zavrit();
     z.zavrit();
     json += '\n';

@@ -4,6 +4,7 @@
 #include "model/DuvodChyby.h"
 #include "model/KonecnyCas.h"
 #include "model/OpakovanaId.h"
+#include "model/PolozkyZaznamu.h"
 #include "model/Win1250.h"
 
 #include <QFile>
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <type_traits>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -93,7 +95,8 @@ private:
 };
 
 // One description of the layout serves both directions: `P` is a Zapisovac or a
-// Ctenar and `Z` the race, const or not.
+// Ctenar and `Z` the race, const or not. The fields of the records are those
+// of PolozkyZaznamu.h, which the JSON of `vypis` shares.
 template <typename P, typename Z> void prevest(P& p, Z& z);
 
 void pole(Zapisovac& p, const QString& t, int sirka) {
@@ -139,89 +142,45 @@ void pole(Ctenar& p, double& v) {
     v = p.float64();
 }
 
-template <typename P, typename I> void informace(P& p, I& i) {
-    constexpr int s = InformaceOZavodu::SirkaTextu;
-    pole(p, i.ReditelZavodu, s);
-    pole(p, i.HlavniRozhodci, s);
-    pole(p, i.StavitelTrati, s);
-    pole(p, i.PredsedaPoctarskeKomise, s);
-    pole(p, i.DataZpracovali, s);
-    pole(p, i.NazevZavodu, s);
-    pole(p, i.Poradatel, s);
-    pole(p, i.MistoKonani, s);
-    pole(p, i.StupenZavodu);
-    pole(p, i.Datum, s);
-}
+template <typename T> constexpr bool jePole = false;
+template <typename T, int N> constexpr bool jePole<PoleOdJedne<T, N>> = true;
 
-template <typename P, typename K> void kategorie(P& p, K& k) {
-    pole(p, k.NazevKategorie, Kategorie::SirkaNazvu);
-    pole(p, k.ZkratkaKategorie, Kategorie::SirkaZkratky);
-    pole(p, k.RokOd);
-    pole(p, k.RokDo);
-    pole(p, k.BarvaTrate, Kategorie::SirkaBarvy);
-}
-
-template <typename P, typename D> void disciplina(P& p, D& d) {
-    pole(p, d.NazevKontroly, Disciplina::SirkaNazvu);
-    pole(p, d.ZkratkaKontroly, Disciplina::SirkaZkratky);
-    pole(p, d.Diskvalifikacni);
-    for (auto& plni : d.PlniKategorie)
-        pole(p, plni);
-}
-
-template <typename P, typename N> void pohar(P& p, N& n) {
-    pole(p, n.MaxHlidek);
-    for (auto& zapocitat : n.ZapocitatKategorii)
-        pole(p, zapocitat);
-}
-
-template <typename P, typename H> void hlidka(P& p, H& h) {
-    pole(p, h.Umisteni);
-    pole(p, h.StartovniCislo);
-    pole(p, h.Prijmeni1, Hlidka::SirkaJmena);
-    pole(p, h.Jmeno1, Hlidka::SirkaJmena);
-    pole(p, h.Rocnik1, Hlidka::SirkaRocniku);
-    pole(p, h.Oddil1, Hlidka::SirkaOddilu);
-    pole(p, h.Prijmeni2, Hlidka::SirkaJmena);
-    pole(p, h.Jmeno2, Hlidka::SirkaJmena);
-    pole(p, h.Rocnik2, Hlidka::SirkaRocniku);
-    pole(p, h.Oddil2, Hlidka::SirkaOddilu);
-    pole(p, h.ZkratkaKategorie, Hlidka::SirkaKategorie);
-    for (auto& vysledek : h.VysledekKontroly)
-        pole(p, vysledek, Hlidka::SirkaVysledku);
-    for (auto& zdrzeni : h.Zdrzeni)
-        pole(p, zdrzeni);
-    pole(p, h.PredpokladanyCasStart);
-    pole(p, h.CasStart);
-    pole(p, h.CasCil);
-    pole(p, h.CasNaTrati);
-    pole(p, h.TrestneMinuty);
-    pole(p, h.ZdrznyCas);
-    pole(p, h.KonecnyCas);
-    pole(p, h.Body);
-    pole(p, h.Trida, Hlidka::SirkaTridy);
-    pole(p, h.Postup, Hlidka::SirkaPostupu);
-    pole(p, h.DodatecnaDiskvalifikace);
-    pole(p, h.Diskvalifikace);
-    pole(p, h.DuvodDiskvalifikace, Hlidka::SirkaDuvodu);
-    pole(p, h.ID);
-}
+// The race file's side of the record descriptions: the fields in turn, every
+// slot of an array, the names unused.
+template <typename P> struct PolozkySouboru {
+    P& p;
+    template <typename A> void operator()(const char* /*nazev*/, A& hodnota) {
+        if constexpr (jePole<std::remove_const_t<A>>)
+            for (auto& prvek : hodnota)
+                pole(p, prvek);
+        else
+            pole(p, hodnota);
+    }
+    template <typename A> void operator()(const char* /*nazev*/, A& hodnota, int sirka) {
+        if constexpr (jePole<std::remove_const_t<A>>)
+            for (auto& prvek : hodnota)
+                pole(p, prvek, sirka);
+        else
+            pole(p, hodnota, sirka);
+    }
+};
 
 template <typename P, typename Z> void prevest(P& p, Z& z) {
-    informace(p, z.Informace);
+    PolozkySouboru<P> polozky{p};
+    polozkyInformaci(polozky, z.Informace);
     pole(p, z.PocetOddilu);
     for (auto& oddil : z.Oddily)
         pole(p, oddil.NazevOddilu, Oddil::SirkaNazvu);
     pole(p, z.PocetKategorii);
     for (auto& k : z.VekoveKategorie)
-        kategorie(p, k);
+        polozkyKategorie(polozky, k);
     for (auto& d : z.Discipliny)
-        disciplina(p, d);
+        polozkyDiscipliny(polozky, d);
     for (auto& n : z.Pohary)
-        pohar(p, n);
+        polozkyPoharu(polozky, n);
     pole(p, z.PocetHlidek);
     for (auto& h : z.Hlidky)
-        hlidka(p, h);
+        polozkyHlidky(polozky, h);
 }
 
 int16_t omezit(int16_t hodnota, int16_t od, int16_t po) {
@@ -296,7 +255,8 @@ QByteArray zavodNaBajty(const Zavod& zavod) {
 QByteArray hlidkaNaBajty(const Hlidka& h) {
     QByteArray bajty(VelikostHlidky, Qt::Uninitialized);
     Zapisovac p(bajty.data());
-    hlidka(p, h);
+    PolozkySouboru<Zapisovac> polozky{p};
+    polozkyHlidky(polozky, h);
     Q_ASSERT(p.konec() == bajty.constData() + bajty.size());
     return bajty;
 }
@@ -305,7 +265,8 @@ bool hlidkaZBajtu(const QByteArray& bajty, Hlidka& h) {
     if (bajty.size() != VelikostHlidky)
         return false;
     Ctenar p(bajty);
-    hlidka(p, h);
+    PolozkySouboru<Ctenar> polozky{p};
+    polozkyHlidky(polozky, h);
     uklidit(h);
     return true;
 }

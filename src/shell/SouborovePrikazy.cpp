@@ -145,10 +145,9 @@ SouborovePrikazy::Pristup SouborovePrikazy::zamknoutKOtevreni(const QString& ces
         m_zamek = std::move(pokus.zamek);
         return Pristup::Zamceno;
     case ZamekZavodu::Stav::Chyba:
-        m_dialogy.upozorneni(
-            QStringLiteral("Soubor závodu nelze zamknout pro zápis:\n\n%1\n\n%2\n\n"
-                           "Závod se otevře jen pro čtení.")
-                .arg(cesta, pokus.chyba));
+        m_dialogy.selhani(QStringLiteral("Soubor závodu nelze zamknout pro zápis:\n\n%1\n\n%2\n\n"
+                                         "Závod se otevře jen pro čtení.")
+                              .arg(cesta, pokus.chyba));
         return Pristup::JenProCteni;
     case ZamekZavodu::Stav::DrziJiny:
     case ZamekZavodu::Stav::Opusteny:
@@ -175,7 +174,7 @@ bool SouborovePrikazy::otevritCestu(const QString& cesta) {
     const OtevrenyZavod otevreny = otevritZavod(cesta, m_data.zavod(), m_data.nahoda());
     if (!otevreny.chyba.isEmpty()) {
         m_zamek.reset();
-        m_dialogy.upozorneni(otevreny.chyba);
+        m_dialogy.selhani(otevreny.chyba);
         return false;
     }
     m_jenProCteni = pristup == Pristup::JenProCteni;
@@ -243,7 +242,7 @@ bool SouborovePrikazy::zapsatDo(const QString& cesta) {
     // The data folder is created when it is first needed.
     if (QDir(slozka) == QDir(slozkaDat())) {
         if (const QString duvod = vytvoritSlozku(slozka); !duvod.isEmpty()) {
-            m_dialogy.upozorneni(
+            m_dialogy.selhani(
                 QStringLiteral("Složku nelze vytvořit:\n\n%1\n\n%2").arg(slozka, duvod));
             return false;
         }
@@ -255,12 +254,12 @@ bool SouborovePrikazy::zapsatDo(const QString& cesta) {
         if (pokus.stav == ZamekZavodu::Stav::Opusteny && !prevzitOpusteny(cesta, pokus))
             return false;
         if (pokus.stav == ZamekZavodu::Stav::Chyba) {
-            m_dialogy.upozorneni(zpravaNelzeUlozit(cesta, pokus.chyba));
+            m_dialogy.selhani(zpravaNelzeUlozit(cesta, pokus.chyba));
             return false;
         }
         if (pokus.stav != ZamekZavodu::Stav::Zamceno) {
-            m_dialogy.upozorneni(zpravaNelzePrepsat(cesta, pokus.drzitel) +
-                                 QStringLiteral("\n\nUložte závod pod jiným jménem."));
+            m_dialogy.selhani(zpravaNelzePrepsat(cesta, pokus.drzitel) +
+                              QStringLiteral("\n\nUložte závod pod jiným jménem."));
             return false;
         }
         novyZamek = std::move(pokus.zamek);
@@ -282,7 +281,7 @@ bool SouborovePrikazy::zapsatDo(const QString& cesta) {
     const QByteArray bajty = zavodNaBajty(m_data.zavod());
     const VysledekUlozeni vysledek = ulozitSeZalohou(cesta, bajty, m_hodiny.ted());
     if (!vysledek.chyba.isEmpty()) {
-        m_dialogy.upozorneni(zpravaNelzeUlozit(cesta, vysledek.chyba));
+        m_dialogy.selhani(zpravaNelzeUlozit(cesta, vysledek.chyba));
         return false;
     }
     if (novyZamek)
@@ -292,7 +291,7 @@ bool SouborovePrikazy::zapsatDo(const QString& cesta) {
     m_data.zavod().CestaAktualnihoSouboru = cesta;
     m_otisk = otiskBajtu(bajty, QFileInfo(cesta).lastModified());
     if (!vysledek.chybaZalohy.isEmpty())
-        m_dialogy.upozorneni(
+        m_dialogy.selhani(
             QStringLiteral("Soubor byl uložen, ale záložní kopii jeho předchozího obsahu nelze "
                            "vytvořit:\n\n%1\n\n%2")
                 .arg(slozkaZaloh(cesta), vysledek.chybaZalohy));

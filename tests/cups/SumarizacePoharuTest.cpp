@@ -460,7 +460,21 @@ protected:
     QTemporaryDir slozka;
     std::unique_ptr<Zavod> zavod = std::make_unique<Zavod>();
     Zavod& otevreny = *zavod;
-    QStringList zpravy;
+    ZpravySumarizace zpravy;
+
+    QStringList texty() const {
+        QStringList t;
+        for (const ZpravaSumarizace& z : zpravy)
+            t.append(z.text);
+        return t;
+    }
+    // Which messages are failures, in their order.
+    QList<bool> selhani() const {
+        QList<bool> s;
+        for (const ZpravaSumarizace& z : zpravy)
+            s.append(z.selhani);
+        return s;
+    }
 };
 
 TEST_F(SumarizaceSoubory, FileOfWrongSizeIsRefusedAndNotLoaded) {
@@ -474,7 +488,8 @@ TEST_F(SumarizaceSoubory, FileOfWrongSizeIsRefusedAndNotLoaded) {
     EXPECT_EQ(s.pocetNactenychZavodu(), 0);
     EXPECT_TRUE(s.log().isEmpty());
     ASSERT_EQ(zpravy.size(), 1);
-    EXPECT_TRUE(zpravy[0].contains(cesta));
+    EXPECT_TRUE(zpravy[0].text.contains(cesta));
+    EXPECT_TRUE(zpravy[0].selhani);
 }
 
 TEST_F(SumarizaceSoubory, TenthRaceWarnsAndNoEleventhLoads) {
@@ -486,7 +501,8 @@ TEST_F(SumarizaceSoubory, TenthRaceWarnsAndNoEleventhLoads) {
     EXPECT_TRUE(zpravy.isEmpty());
     ASSERT_TRUE(s.pridatZavod(cesta, zpravy));
     EXPECT_FALSE(s.lzePridatZavod());
-    EXPECT_EQ(zpravy, (QStringList{QStringLiteral("Maximální počet načtených soborů je deset.")}));
+    EXPECT_EQ(texty(), (QStringList{QStringLiteral("Maximální počet načtených soborů je deset.")}));
+    EXPECT_EQ(selhani(), QList<bool>{false});
     EXPECT_FALSE(s.pridatZavod(cesta, zpravy));
     EXPECT_EQ(s.pocetNactenychZavodu(), 10);
     EXPECT_EQ(s.log().size(), 30);
@@ -505,9 +521,10 @@ TEST_F(SumarizaceSoubory, EvaluationWritesBothFilesAndReplacesTheLog) {
     NastaveniSumarizace nastaveni;
     nastaveni.pocetZapocitavanych = QStringLiteral("2");
     ASSERT_TRUE(s.vyhodnotit(nastaveni, strohe, upravene, zpravy));
-    EXPECT_EQ(zpravy,
+    EXPECT_EQ(texty(),
               (QStringList{QStringLiteral("Export byl proveden do souboru:\n\n") + strohe,
                            QStringLiteral("Export byl proveden do souboru:\n\n") + upravene}));
+    EXPECT_EQ(selhani(), (QList<bool>{false, false}));
     EXPECT_EQ(precist(strohe), Win1250::zakodovat(QStringLiteral(
                                    "Účastník1 ;  ;    ; Zlín ;  ;  ;    ; _ ; K1 ; 80;75;155\r\n"
                                    "Účastník2 ;  ;    ; Zlín ;  ;  ;    ; _ ; K1 ; 30;0;30\r\n")));
@@ -528,10 +545,11 @@ TEST_F(SumarizaceSoubory, FailedCheckWritesNothing) {
     const QString strohe = slozka.filePath(NazevSouboruStrohe);
     EXPECT_FALSE(
         s.vyhodnotit(NastaveniSumarizace{}, strohe, slozka.filePath(NazevSouboruUpravene), zpravy));
-    EXPECT_EQ(zpravy,
+    EXPECT_EQ(texty(),
               (QStringList{
                   QStringLiteral("Snižte počet započítávaných nejlepších výsledků alespoň na 1."),
                   DvaZavody}));
+    EXPECT_EQ(selhani(), (QList<bool>{false, false}));
     EXPECT_FALSE(QFile::exists(strohe));
     EXPECT_EQ(s.log().size(), 3); // the loaded race stays
 }
@@ -546,7 +564,11 @@ TEST_F(SumarizaceSoubory, UnwritableFileIsReportedWithItsPath) {
     const QString cesta = slozka.filePath(QStringLiteral("neni/") + NazevSouboruUpravene);
     EXPECT_FALSE(s.vyhodnotit(n, QString(), cesta, zpravy));
     ASSERT_EQ(zpravy.size(), 1);
-    EXPECT_TRUE(zpravy[0].startsWith(QStringLiteral("Soubor nelze uložit:\n\n") + cesta));
+    EXPECT_EQ(zpravy[0].text,
+              QStringLiteral("Soubor nelze uložit:\n\n%1\n\nSložka, ve které má soubor být, "
+                             "neexistuje.")
+                  .arg(cesta));
+    EXPECT_TRUE(zpravy[0].selhani);
 }
 
 TEST_F(SumarizaceSoubory, DataFolderIsMadeOnlyAfterTheChecksPass) {
@@ -556,7 +578,7 @@ TEST_F(SumarizaceSoubory, DataFolderIsMadeOnlyAfterTheChecksPass) {
     NastaveniSumarizace n;
     n.pocetZapocitavanych = QStringLiteral("1");
     EXPECT_FALSE(s.vyhodnotitDoSlozky(n, data, zpravy));
-    EXPECT_EQ(zpravy, QStringList{DvaZavody});
+    EXPECT_EQ(texty(), QStringList{DvaZavody});
     EXPECT_FALSE(QFileInfo::exists(data));
 
     ASSERT_TRUE(s.pridatZavod(ulozit(QStringLiteral("b"), QStringLiteral("Brno"), {70}), zpravy));
@@ -579,14 +601,15 @@ TEST_F(SumarizaceSoubory, ChecksAreShownRatherThanAFolderThatCannotBeMade) {
     NastaveniSumarizace n;
     n.pocetZapocitavanych = QStringLiteral("1");
     EXPECT_FALSE(s.vyhodnotitDoSlozky(n, data, zpravy));
-    EXPECT_EQ(zpravy, QStringList{DvaZavody});
+    EXPECT_EQ(texty(), QStringList{DvaZavody});
 
     ASSERT_TRUE(s.pridatZavod(ulozit(QStringLiteral("b"), QStringLiteral("Brno"), {70}), zpravy));
     zpravy.clear();
     EXPECT_FALSE(s.vyhodnotitDoSlozky(n, data, zpravy));
     ASSERT_EQ(zpravy.size(), 1);
-    EXPECT_TRUE(zpravy[0].startsWith(QStringLiteral("Složku nelze vytvořit:\n\n") + data))
-        << zpravy[0].toStdString();
+    EXPECT_TRUE(zpravy[0].text.startsWith(QStringLiteral("Složku nelze vytvořit:\n\n") + data))
+        << zpravy[0].text.toStdString();
+    EXPECT_TRUE(zpravy[0].selhani);
     EXPECT_EQ(s.log().size(), 6); // still the log of the two loaded races
 }
 

@@ -74,16 +74,16 @@ protected:
         NaplnitTabulky(data);
     }
 
-    // The one message shown besides questions: a refusal titled "Upozornění"
-    // that names `coObsahuje`.
-    void ocekavatUpozorneni(const QString& coObsahuje) {
+    // The one message shown besides questions: a failure (warning icon) titled
+    // "Upozornění" that names `coObsahuje`.
+    void ocekavatSelhani(const QString& coObsahuje) {
         QList<SkriptovaneDialogy::Volani> oznameni;
         for (const auto& v : dialogy.volani())
             if (v.druh == Druh::Zprava && v.tlacitka == Dialogy::Tlacitka::Ok)
                 oznameni.append(v);
         ASSERT_EQ(oznameni.size(), 1) << dialogy.zpravy().join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(oznameni[0].titulek, QStringLiteral("Upozornění"));
-        EXPECT_EQ(oznameni[0].ikona, Dialogy::Ikona::Informace);
+        EXPECT_EQ(oznameni[0].ikona, Dialogy::Ikona::Varovani);
         EXPECT_TRUE(oznameni[0].text.contains(coObsahuje)) << oznameni[0].text.toStdString();
     }
 
@@ -223,7 +223,7 @@ TEST_F(SouborovePrikazyTest, FailedSaveShowsAMessageAndWritesNothing) {
 
     EXPECT_FALSE(prikazy.UlozitSoubor());
 
-    ocekavatUpozorneni(doChybejiciSlozky);
+    ocekavatSelhani(doChybejiciSlozky);
     EXPECT_TRUE(soubory().isEmpty());
     EXPECT_FALSE(QDir(cesta(QStringLiteral("chybi"))).exists());
     EXPECT_EQ(data.zavod().CestaAktualnihoSouboru, doChybejiciSlozky);
@@ -241,8 +241,8 @@ TEST_F(SouborovePrikazyTest, DataFolderThatCannotBeCreatedIsReported) {
 
     EXPECT_FALSE(jinde.UlozitSoubor());
 
-    ocekavatUpozorneni(jinde.slozkaDat());
-    ocekavatUpozorneni(QStringLiteral("Část cesty není složka."));
+    ocekavatSelhani(jinde.slozkaDat());
+    ocekavatSelhani(QStringLiteral("Část cesty není složka."));
     EXPECT_EQ(soubory(), QStringList{"program"});
 }
 
@@ -313,7 +313,7 @@ TEST_F(SouborovePrikazyTest, OpenOfAFileOfAnotherSizeIsRefused) {
 
         EXPECT_FALSE(prikazy.OtevritSoubor()) << p.nazev;
 
-        ocekavatUpozorneni(soubor);
+        ocekavatSelhani(soubor);
         EXPECT_TRUE(data.zavod() == pred) << p.nazev;
         EXPECT_TRUE(data.zavod().CestaAktualnihoSouboru.isEmpty()) << p.nazev;
         EXPECT_EQ(data.startovniListina().pocetRadku(), 4) << p.nazev;
@@ -381,7 +381,7 @@ TEST_F(SouborovePrikazyTest, FailedSaveAsKeepsThePreviousPath) {
 
     EXPECT_FALSE(prikazy.UlozitSouborJako());
 
-    ocekavatUpozorneni(nelze);
+    ocekavatSelhani(nelze);
     EXPECT_EQ(data.zavod().CestaAktualnihoSouboru, cestaNoveho());
     EXPECT_TRUE(soubory().isEmpty());
 }
@@ -468,7 +468,7 @@ TEST_F(SouborovePrikazyTest, ClosingKeepsTheRaceOpenWhenTheSaveFails) {
 
         EXPECT_FALSE(prikazy.ZavritSoubor());
 
-        ocekavatUpozorneni(cesta(QString::fromUtf8(p.vZprave)));
+        ocekavatSelhani(cesta(QString::fromUtf8(p.vZprave)));
         EXPECT_EQ(data.zavod().CestaAktualnihoSouboru, puvodni);
         EXPECT_TRUE(soubory().isEmpty());
     }

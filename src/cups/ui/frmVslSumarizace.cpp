@@ -127,9 +127,13 @@ frmVslSumarizace::frmVslSumarizace(const Zavod& otevreny, Dialogy& dialogy,
     nastavitEnter(*this, nullptr);
 }
 
-void frmVslSumarizace::ukazat(const QStringList& zpravy) {
-    for (const QString& zprava : zpravy)
-        m_dialogy.upozorneni(zprava);
+void frmVslSumarizace::ukazat(const ZpravySumarizace& zpravy) {
+    for (const ZpravaSumarizace& zprava : zpravy) {
+        if (zprava.selhani)
+            m_dialogy.selhani(zprava.text);
+        else
+            m_dialogy.upozorneni(zprava.text);
+    }
 }
 
 void frmVslSumarizace::obnovitVystup() {
@@ -144,7 +148,7 @@ void frmVslSumarizace::pridatZavod() {
                                                   QStringLiteral("Soubory závodu (*.dat)|*.dat"));
     if (cesta.trimmed().isEmpty())
         return;
-    QStringList zpravy;
+    ZpravySumarizace zpravy;
     {
         PresypaciHodiny hodiny;
         m_sumarizace.pridatZavod(cesta, zpravy);
@@ -162,7 +166,7 @@ void frmVslSumarizace::ok() {
     nastaveni.csvStrohy = m_strohy->isChecked();
     nastaveni.csvUpraveny = m_upraveny->isChecked();
 
-    QStringList zpravy;
+    ZpravySumarizace zpravy;
     {
         PresypaciHodiny hodiny;
         m_sumarizace.vyhodnotitDoSlozky(nastaveni, umisteniDat(m_slozkaProgramu).slozkaDat, zpravy);

@@ -27,7 +27,7 @@ public:
 private:
     void pridatZavod();
     void ok();
-    void ukazat(const QStringList& zpravy);
+    void ukazat(const ZpravySumarizace& zpravy);
     void obnovitVystup();
 
     Dialogy& m_dialogy;

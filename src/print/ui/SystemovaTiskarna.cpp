@@ -81,7 +81,7 @@ void SystemovaTiskarna::dokoncitTisk() {
     if (QFileInfo(m_cestaPdf).size() == 0)
         QFile::remove(m_cestaPdf);
     if (!chyba.isEmpty()) {
-        m_dialogy.chybaSouboru(
+        m_dialogy.selhani(
             QStringLiteral("Soubor nelze uložit:\n\n%1\n\n%2").arg(m_cestaPdf, chyba));
         return;
     }

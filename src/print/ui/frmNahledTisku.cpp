@@ -23,6 +23,7 @@
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
+#include <cerrno>
 
 namespace {
 
@@ -35,13 +36,19 @@ public:
     ZarizeniJedneUlohy(const ZarizeniJedneUlohy&) = delete;
     ZarizeniJedneUlohy& operator=(const ZarizeniJedneUlohy&) = delete;
 
-    // False when the printer could not be started (e.g. its file cannot be written).
+    // False when the printer could not be started or finished (e.g. its file
+    // cannot be written); cisloChyby() then tells the system's reason, if any.
     bool dokoncit() {
         konecDokumentu();
-        if (m_painter.isActive())
-            return m_painter.end();
+        if (m_painter.isActive()) {
+            errno = 0;
+            const bool hotovo = m_painter.end();
+            m_cisloChyby = hotovo ? 0 : errno;
+            return hotovo;
+        }
         return !m_selhalo;
     }
+    int cisloChyby() const { return m_cisloChyby; }
 
 protected:
     QPainter* zacitStranku(Orientace /*orientace*/) override {
@@ -49,7 +56,12 @@ protected:
             m_tiskarna.newPage();
             return &m_painter;
         }
-        if (m_selhalo || !m_painter.begin(&m_tiskarna)) {
+        if (m_selhalo)
+            return nullptr;
+        errno = 0;
+        if (!m_painter.begin(&m_tiskarna)) {
+            // Taken at once: the file was opened by begin().
+            m_cisloChyby = errno;
             m_selhalo = true;
             return nullptr;
         }
@@ -61,6 +73,7 @@ private:
     QPrinter& m_tiskarna;
     QPainter m_painter;
     bool m_selhalo = false;
+    int m_cisloChyby = 0;
 };
 
 // An action of the dialog's toolbar, known by its (translated) text.
@@ -206,7 +219,8 @@ QString frmNahledTisku::ulozitDoPdf(const QString& cesta) const {
     ZarizeniJedneUlohy zarizeni(pdf);
     prehratZaznam(m_zaznam, zarizeni);
     if (!zarizeni.dokoncit() || !QFileInfo::exists(cesta))
-        return duvodChybySouboru(zjistitStavCesty(cesta), PraceSeSouborem::Zapis, 0);
+        return duvodChybySouboru(zjistitStavCesty(cesta), PraceSeSouborem::Zapis,
+                                 zarizeni.cisloChyby());
     return {};
 }
 
@@ -238,8 +252,8 @@ void frmNahledTisku::ulozitPdf() {
         return;
     const QString chyba = ulozitDoPdf(cesta);
     if (!chyba.isEmpty()) {
-        m_dialogy.chybaSouboru(QStringLiteral("Soubor nelze uložit:\n\n%1\n\n%2")
-                                   .arg(QDir::toNativeSeparators(cesta), chyba));
+        m_dialogy.selhani(QStringLiteral("Soubor nelze uložit:\n\n%1\n\n%2")
+                              .arg(QDir::toNativeSeparators(cesta), chyba));
         return;
     }
     m_dialogy.upozorneni(QStringLiteral("Tisk byl uložen do souboru:\n\n") +

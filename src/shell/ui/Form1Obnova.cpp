@@ -119,7 +119,7 @@ void Form1::zapsatObnovu() {
     // Said once a run: the race itself is as it was, only its safety net is gone.
     if (!chyba.isEmpty() && !m_chybaObnovyOhlasena) {
         m_chybaObnovyOhlasena = true;
-        m_dialogy.upozorneni(
+        m_dialogy.selhani(
             QStringLiteral("Soubor pro obnovu závodu po pádu programu nelze zapsat:\n\n%1\n\n%2")
                 .arg(m_obnova.slozka(), chyba));
     }
@@ -180,16 +180,16 @@ void Form1::odlozitObnovu(const ObnovaZavodu::Opusteny& opusteny) {
     QString cil;
     const QString chyba = m_obnova.uschovat(opusteny, m_hodiny.ted(), cil);
     if (!chyba.isEmpty()) {
-        m_dialogy.upozorneni(
+        m_dialogy.selhani(
             QStringLiteral(
                 "Soubor pro obnovu závodu nelze uschovat, zůstává na svém místě:\n\n%1\n\n%2")
                 .arg(opusteny.soubor, chyba));
         return;
     }
     if (!opusteny.zaznam)
-        m_dialogy.upozorneni(QStringLiteral("Soubor pro obnovu závodu je poškozený a nebyl "
-                                            "otevřen. Byl uschován jako:\n\n") +
-                             cil);
+        m_dialogy.selhani(QStringLiteral("Soubor pro obnovu závodu je poškozený a nebyl "
+                                         "otevřen. Byl uschován jako:\n\n") +
+                          cil);
     else
         m_dialogy.upozorneni(
             QStringLiteral("Neuložené změny závodu byly uschovány do souboru:\n\n") + cil);

@@ -214,7 +214,7 @@ bool Form1::otevritZavodNaServeru(const QString& nazev) {
     }
     if (!chyba.isEmpty()) {
         m_server->zavrit();
-        m_dialogy.upozorneni(QStringLiteral("Závod ze serveru nelze otevřít.\n\n") + chyba);
+        m_dialogy.selhani(QStringLiteral("Závod ze serveru nelze otevřít.\n\n") + chyba);
         return false;
     }
     {
@@ -258,7 +258,7 @@ void Form1::nahratNaServer() {
     }
     if (!chyba.isEmpty()) {
         m_server->zavrit();
-        m_dialogy.upozorneni(QStringLiteral("Závod nelze nahrát na server.\n\n") + chyba);
+        m_dialogy.selhani(QStringLiteral("Závod nelze nahrát na server.\n\n") + chyba);
         return;
     }
     // The race keeps its file (if it has one) as its archive; its undo steps
@@ -358,9 +358,9 @@ std::optional<QByteArray> Form1::odeslatNaServer(QByteArray stav, bool opakovate
                 vlozitStavDesky(stav);
             return stav;
         case PracovisteNaServeru::Zapis::Vysledek::Chyba:
-            m_dialogy.upozorneni(QStringLiteral("Změnu nelze zapsat na server; zůstává jen na "
-                                                "tomto pracovišti.\n\n") +
-                                 z.chyba);
+            m_dialogy.selhani(QStringLiteral("Změnu nelze zapsat na server; zůstává jen na "
+                                             "tomto pracovišti.\n\n") +
+                              z.chyba);
             return stav;
         case PracovisteNaServeru::Zapis::Vysledek::Konflikty:
             break;
@@ -539,11 +539,11 @@ void Form1::poZtrateSpojeni(const QString& duvod) {
     if (m_vypadekOhlasen)
         return;
     m_vypadekOhlasen = true;
-    m_dialogy.upozorneni(QStringLiteral("Server závodu není dostupný.\n\n%1\n\nPracoviště pracuje "
-                                        "dál na své kopii závodu a změny pošle na server, až bude "
-                                        "zase dostupný. Do té doby je závod chráněn souborem pro "
-                                        "obnovu.")
-                             .arg(duvod));
+    m_dialogy.selhani(QStringLiteral("Server závodu není dostupný.\n\n%1\n\nPracoviště pracuje "
+                                     "dál na své kopii závodu a změny pošle na server, až bude "
+                                     "zase dostupný. Do té doby je závod chráněn souborem pro "
+                                     "obnovu.")
+                          .arg(duvod));
 }
 
 void Form1::poObnoveniSpojeni() {

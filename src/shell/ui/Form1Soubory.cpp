@@ -147,7 +147,7 @@ void Form1::exportovat(VysledekExportu (*export_)(Zavod&, const QString&)) {
         vysledek = export_(m_data.zavod(), m_prikazy.slozkaDat());
         obnovitPohledVysledku();
     }
-    m_dialogy.upozorneni(vysledek.zprava);
+    oznamitExport(vysledek, m_dialogy);
 }
 
 void Form1::exportovatHtm() {

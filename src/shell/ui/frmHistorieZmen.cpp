@@ -228,7 +228,7 @@ void frmHistorieZmen::vratit() {
         v = vratitStavHlidky(m_pripojeni, m_precteny, m_historie, r, true);
     }
     if (!v.chyba.isEmpty()) {
-        m_dialogy.upozorneni(v.chyba);
+        m_dialogy.selhani(v.chyba);
         nacist(verze);
         return;
     }

@@ -173,7 +173,7 @@ bool frmPripojeniKServeru::pripojit() {
         chyba = m_server.pripojit(p.adresa, p.pracoviste, m_heslo->text());
     }
     if (!chyba.isEmpty()) {
-        m_dialogy.upozorneni(QStringLiteral("K serveru se nelze připojit.\n\n") + chyba);
+        m_dialogy.selhani(QStringLiteral("K serveru se nelze připojit.\n\n") + chyba);
         return false;
     }
     m_pripojenoS = s;
@@ -190,7 +190,7 @@ void frmPripojeniKServeru::nacistZavody() {
         chyba = m_server.seznamZavodu(zavody);
     }
     if (!chyba.isEmpty()) {
-        m_dialogy.upozorneni(chyba);
+        m_dialogy.selhani(chyba);
         return;
     }
     m_zavody->clear();

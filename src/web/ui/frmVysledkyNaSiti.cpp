@@ -148,7 +148,7 @@ void frmVysledkyNaSiti::spustit() {
     }
     const QString chyba = m_zverejneni.spustit(adresa, port);
     if (!chyba.isEmpty()) {
-        m_dialogy.upozorneni(chyba);
+        m_dialogy.selhani(chyba);
         return;
     }
     m_zverejnitZavod();

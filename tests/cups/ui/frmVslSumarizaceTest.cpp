@@ -146,6 +146,7 @@ TEST_F(frmVslSumarizaceTest, ChecksComeBeforeAFolderThatCannotBeMade) {
     QTest::mouseClick(prvek<QPushButton>("cmdOK"), Qt::LeftButton);
     EXPECT_EQ(dialogy.zpravy(),
               QStringList{QStringLiteral("Musí být vloženy alespoň dva závody.")});
+    EXPECT_EQ(dialogy.volani().back().ikona, Dialogy::Ikona::Informace);
 
     pridat(ulozit(QStringLiteral("b"), {75}));
     dialogy.vymazat();
@@ -153,6 +154,8 @@ TEST_F(frmVslSumarizaceTest, ChecksComeBeforeAFolderThatCannotBeMade) {
     ASSERT_EQ(dialogy.zpravy().size(), 1);
     EXPECT_TRUE(
         dialogy.zpravy()[0].startsWith(QStringLiteral("Složku nelze vytvořit:\n\n") + slozkaDat));
+    // A refused setting informs; a folder that cannot be made is a failure.
+    EXPECT_EQ(dialogy.volani().back().ikona, Dialogy::Ikona::Varovani);
     EXPECT_TRUE(okno->isVisible());
     EXPECT_EQ(okno->sumarizace().pocetNactenychZavodu(), 2);
 }
