@@ -5,6 +5,7 @@
 // loses nothing.
 #include "server/KlastrTestovaci.h"
 #include "shell/ui/BehOkna.h"
+#include "shell/ui/HlidkaVOkne.h"
 #include "shell/ui/PripojeniVOkne.h"
 
 #include "model/SouborZavodu.h"
@@ -37,15 +38,6 @@ template <typename T> T* najit(QWidget* okno, const char* nazev) {
 }
 
 using pripojeni::vPripojeni;
-
-// The patrol of that ID in a window's records.
-const Hlidka* hlidka(BehOkna& b, int32_t id) {
-    const Zavod& z = b.data.zavod();
-    for (int i = 1; i <= z.PocetHlidek; ++i)
-        if (z.Hlidky[i].ID == id)
-            return &z.Hlidky[i];
-    return nullptr;
-}
 
 int radekSId(const Mrizka& m, int sloupec, int32_t id) {
     for (int r = 1; r < m.pocetRadku(); ++r)

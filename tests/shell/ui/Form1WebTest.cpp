@@ -4,6 +4,7 @@
 // a race on a server; it stops with its race.
 #include "server/KlastrTestovaci.h"
 #include "shell/ui/BehOkna.h"
+#include "shell/ui/HlidkaVOkne.h"
 #include "shell/ui/PripojeniVOkne.h"
 #include "web/Prohlizec.h"
 #include "web/SpojeniHttp.h"
@@ -71,14 +72,6 @@ int radekSId(const Mrizka& m, int32_t id) {
         if (m.text(r, Vsl::ID) == QString::number(id))
             return r;
     return 0;
-}
-
-const Hlidka* hlidka(BehOkna& b, int32_t id) {
-    const Zavod& z = b.data.zavod();
-    for (int i = 1; i <= z.PocetHlidek; ++i)
-        if (z.Hlidky[i].ID == id)
-            return &z.Hlidky[i];
-    return nullptr;
 }
 
 // A key where the window's focus is, the event loop running between keys.
