@@ -11,14 +11,15 @@ int precislovatOpakovanaId(Zavod& zavod, NahodnyZdroj& nahoda) {
     QSet<int32_t> pouzita;
     // Every slot's ID, and each one given here, is taken for the new ones: a
     // file of many repeated IDs then costs one lookup a draw, not a scan of
-    // all slots.
+    // all slots. Gathered at the first repeat only: most files have none.
     QSet<int32_t> obsazena;
-    for (const Hlidka& h : zavod.Hlidky)
-        obsazena.insert(h.ID);
     int precislovano = 0;
     for (int i = 1; i <= pocet; ++i) {
         Hlidka& h = zavod.Hlidky[i];
         if (pouzita.contains(h.ID)) {
+            if (obsazena.isEmpty())
+                for (const Hlidka& slot : zavod.Hlidky)
+                    obsazena.insert(slot.ID);
             h.ID =
                 noveIdHlidkyMimo(nahoda, [&obsazena](int32_t id) { return obsazena.contains(id); });
             obsazena.insert(h.ID);
