@@ -31,11 +31,7 @@ template <typename F> bool pockat(F hotovo, int ms = 5000) {
     return hotovo();
 }
 
-template <typename T> T* najit(QWidget* okno, const char* nazev) {
-    T* w = okno->findChild<T*>(QString::fromLatin1(nazev));
-    EXPECT_NE(w, nullptr) << nazev;
-    return w;
-}
+using pripojeni::prvek;
 
 using pripojeni::vPripojeni;
 
@@ -73,12 +69,12 @@ protected:
     static void zadatVysledek(BehOkna& b, int radek, const QString& hodinyCile) {
         naVysledky(b);
         kliknoutNaRadek(b.okno.stranaVysledkova()->tabulka(), radek);
-        najit<QPushButton>(&b.okno, "cmdVslUpravit")->click();
-        najit<QLineEdit>(&b.okno, "txtVslCasCilHod")->setText(hodinyCile);
-        najit<QPushButton>(&b.okno, "cmdVslOK")->click();
+        prvek<QPushButton>(&b.okno, "cmdVslUpravit")->click();
+        prvek<QLineEdit>(&b.okno, "txtVslCasCilHod")->setText(hodinyCile);
+        prvek<QPushButton>(&b.okno, "cmdVslOK")->click();
     }
     static QString panel(BehOkna& b) {
-        return najit<QLabel>(&b.okno, "stbStatusBarServer")->text();
+        return prvek<QLabel>(&b.okno, "stbStatusBarServer")->text();
     }
 
     const QString nazev = klastr::novyNazev(QStringLiteral("Okno"));
@@ -97,8 +93,8 @@ TEST_F(Form1NaServeru, ConfirmedResultAppearsOnTheOtherDeskWhileItKeepsItsTyping
     })) << panel(*prvni).toStdString();
 
     // The second desk adds a patrol and has typed a surname, not yet confirmed.
-    najit<QPushButton>(&druhe->okno, "cmdStlPridat")->click();
-    auto* prijmeni = najit<QLineEdit>(&druhe->okno, "txtStlPrijmeni1");
+    prvek<QPushButton>(&druhe->okno, "cmdStlPridat")->click();
+    auto* prijmeni = prvek<QLineEdit>(&druhe->okno, "txtStlPrijmeni1");
     QTest::keyClicks(prijmeni, QStringLiteral("Novak"));
     const int32_t nova = druhe->okno.stranaStartovni()->zadani().idUpravovaneHlidky();
 
@@ -119,7 +115,7 @@ TEST_F(Form1NaServeru, ConfirmedResultAppearsOnTheOtherDeskWhileItKeepsItsTyping
     EXPECT_EQ(druhe->okno.stranaStartovni()->zadani().idUpravovaneHlidky(), nova);
 
     // Confirmed, the new patrol reaches the first desk.
-    najit<QPushButton>(&druhe->okno, "cmdStlOK")->click();
+    prvek<QPushButton>(&druhe->okno, "cmdStlOK")->click();
     ASSERT_TRUE(pockat([&] { return hlidka(*prvni, nova) != nullptr; }));
     EXPECT_EQ(hlidka(*prvni, nova)->Prijmeni1.trimmed(), QStringLiteral("Novak"));
     EXPECT_TRUE(druhe->okno.akce(QStringLiteral("mnuUpravyZpet"))->isEnabled());
@@ -130,19 +126,19 @@ TEST_F(Form1NaServeru, PatrolChangedByAnotherDeskIsAskedAndNoShowsTheirValues) {
     for (BehOkna* b : {prvni.get(), druhe.get()}) {
         kliknoutNaRadek(b->okno.stranaStartovni()->tabulka(), 1);
         kliknoutNaRadek(b->okno.stranaStartovni()->tabulka(), 2);
-        najit<QPushButton>(&b->okno, "cmdStlUpravit")->click();
+        prvek<QPushButton>(&b->okno, "cmdStlUpravit")->click();
     }
     const int32_t id = druhe->okno.stranaStartovni()->zadani().idUpravovaneHlidky();
-    najit<QLineEdit>(&prvni->okno, "txtStlJmeno1")->setText(QStringLiteral("Adam"));
-    najit<QPushButton>(&prvni->okno, "cmdStlOK")->click();
+    prvek<QLineEdit>(&prvni->okno, "txtStlJmeno1")->setText(QStringLiteral("Adam"));
+    prvek<QPushButton>(&prvni->okno, "cmdStlOK")->click();
     ASSERT_TRUE(
         pockat([&] { return hlidka(*druhe, id)->Jmeno1.trimmed() == QStringLiteral("Adam"); }));
 
-    auto* jmeno = najit<QLineEdit>(&druhe->okno, "txtStlJmeno1");
+    auto* jmeno = prvek<QLineEdit>(&druhe->okno, "txtStlJmeno1");
     EXPECT_NE(jmeno->text(), QStringLiteral("Adam")); // the typing stays as it was
     jmeno->setText(QStringLiteral("Bedřich"));
     dialogy2.odpovedet(Dialogy::Odpoved::Ne);
-    najit<QPushButton>(&druhe->okno, "cmdStlOK")->click();
+    prvek<QPushButton>(&druhe->okno, "cmdStlOK")->click();
     ASSERT_EQ(dialogy2.volani().size(), 1);
     EXPECT_TRUE(dialogy2.volani()[0].text.startsWith(
         QStringLiteral("Hlídku mezitím změnilo pracoviště „Výsledky 1“ (")))
@@ -159,18 +155,18 @@ TEST_F(Form1NaServeru, PatrolChangedByAnotherDeskIsAskedAndNoShowsTheirValues) {
     kliknoutNaRadek(prvni->okno.stranaStartovni()->tabulka(), 1);
     kliknoutNaRadek(prvni->okno.stranaStartovni()->tabulka(),
                     radekSId(prvni->data.startovniListina(), Stl::ID, id));
-    najit<QPushButton>(&prvni->okno, "cmdStlUpravit")->click();
+    prvek<QPushButton>(&prvni->okno, "cmdStlUpravit")->click();
     kliknoutNaRadek(druhe->okno.stranaStartovni()->tabulka(), radekSId(stl, Stl::ID, id));
-    najit<QPushButton>(&druhe->okno, "cmdStlUpravit")->click();
-    ASSERT_TRUE(najit<QLineEdit>(&prvni->okno, "txtStlJmeno1")->isEnabled());
-    ASSERT_TRUE(najit<QLineEdit>(&druhe->okno, "txtStlJmeno1")->isEnabled());
-    najit<QLineEdit>(&prvni->okno, "txtStlJmeno1")->setText(QStringLiteral("Cyril"));
-    najit<QPushButton>(&prvni->okno, "cmdStlOK")->click();
+    prvek<QPushButton>(&druhe->okno, "cmdStlUpravit")->click();
+    ASSERT_TRUE(prvek<QLineEdit>(&prvni->okno, "txtStlJmeno1")->isEnabled());
+    ASSERT_TRUE(prvek<QLineEdit>(&druhe->okno, "txtStlJmeno1")->isEnabled());
+    prvek<QLineEdit>(&prvni->okno, "txtStlJmeno1")->setText(QStringLiteral("Cyril"));
+    prvek<QPushButton>(&prvni->okno, "cmdStlOK")->click();
     const Mrizka& stl1 = prvni->data.startovniListina();
     EXPECT_EQ(stl1.text(radekSId(stl1, Stl::ID, id), Stl::Jmeno1), QStringLiteral("Cyril"));
-    najit<QLineEdit>(&druhe->okno, "txtStlJmeno1")->setText(QStringLiteral("David"));
+    prvek<QLineEdit>(&druhe->okno, "txtStlJmeno1")->setText(QStringLiteral("David"));
     dialogy2.odpovedet(Dialogy::Odpoved::Ano);
-    najit<QPushButton>(&druhe->okno, "cmdStlOK")->click();
+    prvek<QPushButton>(&druhe->okno, "cmdStlOK")->click();
     ASSERT_TRUE(
         pockat([&] { return hlidka(*prvni, id)->Jmeno1.trimmed() == QStringLiteral("David"); }));
     EXPECT_EQ(dialogy2.volani().size(), 2);
@@ -204,8 +200,8 @@ TEST_F(Form1NaServeru, StoppedServerLosesNoEntryAndEachDeskSaysSoOnce) {
     const int32_t id1 = 1001;
     const int32_t id2 = 1003;
     // The second desk is adding a patrol; it is typed, not confirmed.
-    najit<QPushButton>(&druhe->okno, "cmdStlPridat")->click();
-    auto* prijmeni = najit<QLineEdit>(&druhe->okno, "txtStlPrijmeni1");
+    prvek<QPushButton>(&druhe->okno, "cmdStlPridat")->click();
+    auto* prijmeni = prvek<QLineEdit>(&druhe->okno, "txtStlPrijmeni1");
     QTest::keyClicks(prijmeni, QStringLiteral("Svoboda"));
     const int32_t nova = druhe->okno.stranaStartovni()->zadani().idUpravovaneHlidky();
     // One message each: the first desk learns it from a write, the other on its own.
@@ -240,7 +236,7 @@ TEST_F(Form1NaServeru, StoppedServerLosesNoEntryAndEachDeskSaysSoOnce) {
     EXPECT_EQ(hlidka(*prvni, nova), nullptr);
     EXPECT_EQ(druhe->data.startovniListina().pocetRadku(), 5);
     druhe->okno.akce(QStringLiteral("mnuZobrazitStartovniListinu"))->trigger();
-    najit<QPushButton>(&druhe->okno, "cmdStlOK")->click();
+    prvek<QPushButton>(&druhe->okno, "cmdStlOK")->click();
     ASSERT_TRUE(pockat([&] { return hlidka(*prvni, nova) != nullptr; }));
     // On the server, as a third desk reads it.
     auto treti = klastr::pracoviste(QStringLiteral("Kontrola"));

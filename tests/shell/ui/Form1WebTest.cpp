@@ -27,11 +27,7 @@ namespace {
 // The patrol of the sample race still on course (Ota Malý).
 constexpr int32_t NaTrati = 1003;
 
-template <typename T> T* najit(QWidget* okno, const char* nazev) {
-    T* w = okno->findChild<T*>(QString::fromLatin1(nazev));
-    EXPECT_NE(w, nullptr) << nazev;
-    return w;
-}
+using pripojeni::prvek;
 
 template <typename F> bool pockat(F hotovo, int ms = 5000) {
     QDeadlineTimer konec(ms);
@@ -47,7 +43,7 @@ int volnyPort() {
 }
 
 QString panel(BehOkna& b, const char* nazev) {
-    return najit<QLabel>(&b.okno, nazev)->text();
+    return prvek<QLabel>(&b.okno, nazev)->text();
 }
 
 // "Soubor > Výsledky na síti…": the user starts the server on this computer
@@ -58,10 +54,10 @@ QString spustitWeb(BehOkna& b, int port) {
         QWidget* okno = QApplication::activeModalWidget();
         ASSERT_NE(okno, nullptr);
         ASSERT_EQ(okno->objectName(), QStringLiteral("frmVysledkyNaSiti"));
-        najit<QSpinBox>(okno, "txtPort")->setValue(port);
-        QTest::mouseClick(najit<QPushButton>(okno, "cmdSpustit"), Qt::LeftButton);
-        url = najit<QLabel>(okno, "lblAdresa")->text();
-        QTest::mouseClick(najit<QPushButton>(okno, "cmdZavrit"), Qt::LeftButton);
+        prvek<QSpinBox>(okno, "txtPort")->setValue(port);
+        QTest::mouseClick(prvek<QPushButton>(okno, "cmdSpustit"), Qt::LeftButton);
+        url = prvek<QLabel>(okno, "lblAdresa")->text();
+        QTest::mouseClick(prvek<QPushButton>(okno, "cmdZavrit"), Qt::LeftButton);
     });
     b.okno.akce(QStringLiteral("mnuSouborVysledkyNaSiti"))->trigger();
     return url;
@@ -122,7 +118,7 @@ void zadatCil(BehOkna& b, int32_t id, const char* hodiny, const char* minuty,
     potvrzeno.start();
     stisknout(b, Qt::Key_Return);
     EXPECT_TRUE(souhrn);
-    ASSERT_FALSE(najit<QWidget>(&b.okno, "txtVslCasCilHod")->isEnabled()) << "not confirmed";
+    ASSERT_FALSE(prvek<QWidget>(&b.okno, "txtVslCasCilHod")->isEnabled()) << "not confirmed";
 }
 
 // The results page open in the browser shows the patrol of `id` with the final
@@ -169,7 +165,7 @@ TEST_F(Form1Web, AConfirmedResultShowsOnTheOpenPageWithin3sAndTheServerStopsWith
     const QString url = spustitWeb(*beh, port);
     ASSERT_EQ(url, QStringLiteral("http://127.0.0.1:%1/").arg(port));
     EXPECT_EQ(panel(*beh, "stbStatusBarWeb"), QStringLiteral("Web: ") + url);
-    EXPECT_TRUE(najit<QLabel>(&beh->okno, "stbStatusBarWeb")->isVisible());
+    EXPECT_TRUE(prvek<QLabel>(&beh->okno, "stbStatusBarWeb")->isVisible());
 
     Prohlizec prohlizec;
     otevritVysledky(prohlizec, url);
@@ -192,7 +188,7 @@ TEST_F(Form1Web, AConfirmedResultShowsOnTheOpenPageWithin3sAndTheServerStopsWith
     akce(*beh, "mnuSouborZavrit")->trigger();
     ASSERT_FALSE(beh->okno.jeZavodOtevren());
     EXPECT_TRUE(ziskat(port, "/", 1000).isEmpty()) << "the closed race is still served";
-    EXPECT_FALSE(najit<QLabel>(&beh->okno, "stbStatusBarWeb")->isVisible());
+    EXPECT_FALSE(prvek<QLabel>(&beh->okno, "stbStatusBarWeb")->isVisible());
     EXPECT_EQ(beh->okno.statusBar()->currentMessage(),
               QStringLiteral("Zavřením závodu se zastavil i server výsledků na síti."));
 
@@ -205,9 +201,9 @@ TEST_F(Form1Web, AConfirmedResultShowsOnTheOpenPageWithin3sAndTheServerStopsWith
     QTimer::singleShot(0, [&stav] {
         QWidget* okno = QApplication::activeModalWidget();
         ASSERT_NE(okno, nullptr);
-        stav = najit<QLabel>(okno, "lblStav")->text();
-        EXPECT_TRUE(najit<QPushButton>(okno, "cmdSpustit")->isEnabled());
-        QTest::mouseClick(najit<QPushButton>(okno, "cmdZavrit"), Qt::LeftButton);
+        stav = prvek<QLabel>(okno, "lblStav")->text();
+        EXPECT_TRUE(prvek<QPushButton>(okno, "cmdSpustit")->isEnabled());
+        QTest::mouseClick(prvek<QPushButton>(okno, "cmdZavrit"), Qt::LeftButton);
     });
     akce(*beh, "mnuSouborVysledkyNaSiti")->trigger();
     EXPECT_EQ(stav, QStringLiteral("Server výsledků neběží."));
