@@ -23,10 +23,13 @@ namespace {
 // The connections of the server: a fixed number of threads serves them, a
 // bounded number waits; any connection beyond those goes to one thread of its
 // own that only answers 503, so that a flood neither grows the threads nor
-// leaves a connection without an answer.
+// leaves a connection without an answer. The bound counts the connections
+// being served as well as those waiting, so whether one is refused does not
+// depend on how soon a thread took the one before it.
 class FrontaSpojeni final : public httplib::TaskQueue {
 public:
-    FrontaSpojeni(int vlaken, int cekajicich) : m_cekajicich(static_cast<size_t>(cekajicich)) {
+    FrontaSpojeni(int vlaken, int cekajicich)
+        : m_mist(static_cast<size_t>(vlaken) + static_cast<size_t>(cekajicich)) {
         for (int i = 0; i < vlaken; ++i)
             m_vlakna.emplace_back([this] { obsluhovat(m_fronta); });
         m_odmitajici = std::thread([this] { obsluhovat(m_odmitnute); });
@@ -36,7 +39,8 @@ public:
     void enqueue(std::function<void()> ukol) override {
         {
             std::lock_guard zamek(m_zamek);
-            (m_fronta.size() < m_cekajicich ? m_fronta : m_odmitnute).push_back(std::move(ukol));
+            (m_fronta.size() + m_obsluhovanych < m_mist ? m_fronta : m_odmitnute)
+                .push_back(std::move(ukol));
         }
         m_podminka.notify_all();
     }
@@ -59,6 +63,7 @@ public:
 
 private:
     void obsluhovat(std::deque<std::function<void()>>& fronta) {
+        const bool pocitat = &fronta == &m_fronta;
         for (;;) {
             std::function<void()> ukol;
             {
@@ -68,12 +73,19 @@ private:
                     return;
                 ukol = std::move(fronta.front());
                 fronta.pop_front();
+                if (pocitat)
+                    ++m_obsluhovanych;
             }
             ukol();
+            if (pocitat) {
+                std::lock_guard zamek(m_zamek);
+                --m_obsluhovanych;
+            }
         }
     }
 
-    const size_t m_cekajicich;
+    const size_t m_mist; // threads and waiting places
+    size_t m_obsluhovanych = 0;
     std::mutex m_zamek;
     std::condition_variable m_podminka;
     std::deque<std::function<void()>> m_fronta;
