@@ -44,7 +44,7 @@ QString porusenePravidlo(const RadekVysledku& r) {
         if (!cislice(r.zdrzeni[k], zdrzeni))
             return QStringLiteral("a holding that is no number of seconds");
     }
-    if (r.duvod.size() > VysledekHlidky::SirkaDuvodu || r.duvod != r.duvod.trimmed())
+    if (r.duvod.size() > VysledekHlidky::NejdelsiDuvod || r.duvod != r.duvod.trimmed())
         return QStringLiteral("a reason longer than the input box takes, or untrimmed");
     return {};
 }

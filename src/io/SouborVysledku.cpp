@@ -115,10 +115,10 @@ RadekVysledku rozebratRadekVysledku(int cisloRadku, const QStringList& surova) {
     radek.dodatecnaDiskvalifikace = !dodatecna.isEmpty();
 
     radek.duvod = pole[28];
-    if (radek.duvod.size() > VysledekHlidky::SirkaDuvodu)
+    if (radek.duvod.size() > VysledekHlidky::NejdelsiDuvod)
         return odmitnuty(radek, QStringLiteral("důvod diskvalifikace má %1 znaků, nejvýš %2.")
                                     .arg(radek.duvod.size())
-                                    .arg(VysledekHlidky::SirkaDuvodu));
+                                    .arg(VysledekHlidky::NejdelsiDuvod));
     return radek;
 }
 

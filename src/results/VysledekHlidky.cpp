@@ -69,8 +69,8 @@ std::optional<VysledekHlidky> SpocitatVysledekHlidky(const VstupVysledku& vstup,
     if (v.Diskvalifikace) {
         const QString duvod = dialogy.vstup(
             QStringLiteral("Napište důvod diskvalifikace (max. 40 znaků)."),
-            QStringLiteral("Důvod diskvalifikace"), QString(), VysledekHlidky::SirkaDuvodu);
-        v.DuvodDiskvalifikace = Win1250::oriznout(duvod.trimmed(), VysledekHlidky::SirkaDuvodu);
+            QStringLiteral("Důvod diskvalifikace"), QString(), VysledekHlidky::NejdelsiDuvod);
+        v.DuvodDiskvalifikace = Win1250::oriznout(duvod.trimmed(), VysledekHlidky::NejdelsiDuvod);
     }
 
     v.TrestneMinuty = naInt16(trestneMinuty);

@@ -51,7 +51,8 @@ struct VstupVysledku {
 
 // A patrol's result as confirmed in the entry frame.
 struct VysledekHlidky {
-    static constexpr int SirkaDuvodu = 40;
+    // The longest reason of a disqualification the entry takes.
+    static constexpr int NejdelsiDuvod = 40;
 
     PoleOdJedne<QString, PocetKontrol> VysledekKontroly;
     PoleOdJedne<int16_t, PocetKontrol> Zdrzeni;

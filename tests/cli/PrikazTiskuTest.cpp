@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                {QStringLiteral("legenda")},
                "text\t400\t290\tTimes New Roman\t10\t-\tKONTROLA 1",
                1}),
-    [](const ::testing::TestParamInfo<Pripad>& info) { return std::string(info.param.nazev); });
+    [](const ::testing::TestParamInfo<Pripad>& pripad) { return std::string(pripad.param.nazev); });
 
 // The messages of the window go to the error stream. A print that printed
 // nothing ends with status 1 and says so.

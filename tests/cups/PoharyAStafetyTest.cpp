@@ -108,8 +108,8 @@ INSTANTIATE_TEST_SUITE_P(Pripady, MaximumHlidek,
                          testing::Values(PripadMaxima{0, "0"}, PripadMaxima{1, "80"},
                                          PripadMaxima{2, "140"}, PripadMaxima{3, "180"},
                                          PripadMaxima{99, "180"}),
-                         [](const testing::TestParamInfo<PripadMaxima>& info) {
-                             return "max" + std::to_string(info.param.maximum);
+                         [](const testing::TestParamInfo<PripadMaxima>& pripad) {
+                             return "max" + std::to_string(pripad.param.maximum);
                          });
 
 TEST_F(PoharyAStafetyTest, MaximumZeroGivesZeroEverywhere) {

@@ -114,8 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
                     PripadShody{"database IDs ignored when ID is unchecked",
                                 hlidka("Novák", "Jan", "", "", 0, IdA),
                                 hlidka("Novák", "Jan", "", "", 0, IdB), jen({2, 3}), true}),
-    [](const testing::TestParamInfo<PripadShody>& info) {
-        std::string nazev = info.param.popis;
+    [](const testing::TestParamInfo<PripadShody>& pripad) {
+        std::string nazev = pripad.param.popis;
         for (char& c : nazev)
             if (!std::isalnum(static_cast<unsigned char>(c)))
                 c = '_';
@@ -190,8 +190,8 @@ INSTANTIATE_TEST_SUITE_P(
                        false,
                        false,
                        {ZadnePorovnani, ZadnyVystup}}),
-    [](const testing::TestParamInfo<PripadKontroly>& info) {
-        std::string nazev = info.param.popis;
+    [](const testing::TestParamInfo<PripadKontroly>& pripad) {
+        std::string nazev = pripad.param.popis;
         for (char& c : nazev)
             if (!std::isalnum(static_cast<unsigned char>(c)))
                 c = '_';

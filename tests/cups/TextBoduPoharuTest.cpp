@@ -38,8 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
                     PripadTextu{"two places, quarter", 1.25, 2, "1,25"},
                     PripadTextu{"a small negative rounds to zero, not -0", -0.04, 1, "0"},
                     PripadTextu{"negative points", -12.3, 1, "-12,3"}),
-    [](const testing::TestParamInfo<PripadTextu>& info) {
-        std::string nazev = info.param.popis;
+    [](const testing::TestParamInfo<PripadTextu>& pripad) {
+        std::string nazev = pripad.param.popis;
         for (char& c : nazev)
             if (!std::isalnum(static_cast<unsigned char>(c)))
                 c = '_';

@@ -37,14 +37,14 @@ QList<VstupZeSlozky> vsechnyVstupy() {
     return vstupy;
 }
 
-std::string nazevPripadu(const testing::TestParamInfo<VstupZeSlozky>& info) {
-    std::string nazev = (info.param.harnes + QLatin1Char('_') + info.param.slozka +
-                         QLatin1Char('_') + QDir(info.param.cesta).dirName())
+std::string nazevPripadu(const testing::TestParamInfo<VstupZeSlozky>& pripad) {
+    std::string nazev = (pripad.param.harnes + QLatin1Char('_') + pripad.param.slozka +
+                         QLatin1Char('_') + QDir(pripad.param.cesta).dirName())
                             .toStdString();
     for (char& c : nazev)
         if (!std::isalnum(static_cast<unsigned char>(c)))
             c = '_';
-    return nazev + '_' + std::to_string(info.index);
+    return nazev + '_' + std::to_string(pripad.index);
 }
 
 class RegreseFuzzeru : public testing::TestWithParam<VstupZeSlozky> {};

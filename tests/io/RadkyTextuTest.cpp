@@ -44,8 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
                     PripadKodovani{"surrogate", QByteArray("\xED\xA0\x80"), false},
                     PripadKodovani{"cut at the end", QByteArray("\xC5\xA0\xC5"), false},
                     PripadKodovani{"four bytes", QByteArray("\xF0\x9F\x8F\x83"), true}),
-    [](const testing::TestParamInfo<PripadKodovani>& info) {
-        std::string nazev = info.param.popis;
+    [](const testing::TestParamInfo<PripadKodovani>& pripad) {
+        std::string nazev = pripad.param.popis;
         for (char& c : nazev)
             if (!std::isalnum(static_cast<unsigned char>(c)))
                 c = '_';

@@ -73,7 +73,9 @@ INSTANTIATE_TEST_SUITE_P(
         PripadStavu{"NeznameMisto", stav([](StavCesty& s) { s.volneMisto = -1; }), P::Zapis, EROFS,
                     "Disk je jen pro čtení."},
         PripadStavu{"NicNevime", stav([](StavCesty&) {}), P::Zapis, 0, "Příčinu systém neuvedl."}),
-    [](const testing::TestParamInfo<PripadStavu>& info) { return std::string(info.param.nazev); });
+    [](const testing::TestParamInfo<PripadStavu>& pripad) {
+        return std::string(pripad.param.nazev);
+    });
 
 TEST(DuvodPodleCislaChyby, EveryKnownNumberHasACzechSentenceAndOthersTheirNumber) {
     for (int cislo : {ENOSPC, EDQUOT, EACCES, EPERM, EROFS, ENOENT, EISDIR, ENOTDIR, ENAMETOOLONG,

@@ -38,6 +38,6 @@ INSTANTIATE_TEST_SUITE_P(
                     Pripad{"MinusNekonecno", -Nekonecno, false},
                     Pripad{"Denormal", std::numeric_limits<double>::denorm_min(), false},
                     Pripad{"NejvetsiCislo", std::numeric_limits<double>::max(), true}),
-    [](const testing::TestParamInfo<Pripad>& info) { return std::string(info.param.nazev); });
+    [](const testing::TestParamInfo<Pripad>& pripad) { return std::string(pripad.param.nazev); });
 
 } // namespace

@@ -170,8 +170,8 @@ INSTANTIATE_TEST_SUITE_P(
                         std::numeric_limits<float>::max(), INT16_MAX, 1},
         PoskozenyPripad{"PlnyZavodZaporneCasy", 500, '\x00', -1.0,
                         -std::numeric_limits<float>::max(), 30000, 12345}),
-    [](const testing::TestParamInfo<PoskozenyPripad>& info) {
-        return std::string(info.param.nazev);
+    [](const testing::TestParamInfo<PoskozenyPripad>& pripad) {
+        return std::string(pripad.param.nazev);
     });
 
 // The final time of each patrol in use is read as no result when it is no

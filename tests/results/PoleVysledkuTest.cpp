@@ -125,8 +125,8 @@ INSTANTIATE_TEST_SUITE_P(Pripady, HodnotaOpravena,
                                            PripadOpravy{"BezeZmeny", "12", "12", false},
                                            PripadOpravy{"NadMaximem", "75", "59", true},
                                            PripadOpravy{"Zdrzeni", "3000", "2600", true}),
-                         [](const ::testing::TestParamInfo<PripadOpravy>& info) {
-                             return std::string(info.param.nazev);
+                         [](const ::testing::TestParamInfo<PripadOpravy>& pripad) {
+                             return std::string(pripad.param.nazev);
                          });
 
 } // namespace

@@ -121,9 +121,10 @@ TEST(HistorieNaServeru, PuttingBackOverAnotherDesksChangeComesBackUnwritten) {
     for (const int radek : {2, 1}) {
         const HistorieHlidky ted = d.historie(*d.druhe, d.precteno2);
         const qsizetype novy = ted.zaznamy.size() - h.zaznamy.size();
-        const VysledekZapisu v = vratitStavHlidky(*d.druhe, d.precteno2, ted, radek + novy, true);
-        EXPECT_TRUE(v.uspech()) << v.chyba.toStdString();
-        EXPECT_TRUE(v.zmeneno);
+        const VysledekZapisu prepsany =
+            vratitStavHlidky(*d.druhe, d.precteno2, ted, radek + novy, true);
+        EXPECT_TRUE(prepsany.uspech()) << prepsany.chyba.toStdString();
+        EXPECT_TRUE(prepsany.zmeneno);
         EXPECT_EQ(d.naServeru(), h.zaznamy[radek].po);
         EXPECT_EQ(d.precteno2.hlidky.value(IdHlidky).data, h.zaznamy[radek].po);
         EXPECT_EQ(d.logHlidky().last().pracoviste, QStringLiteral("Výsledky 2"));

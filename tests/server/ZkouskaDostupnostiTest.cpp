@@ -110,8 +110,8 @@ INSTANTIATE_TEST_SUITE_P(Servery, ZkouskaDostupnostiTest,
                                            Pripad{"Odmita", Server::Odmita, false},
                                            Pripad{"Neodpovida", Server::Neodpovida, false},
                                            Pripad{"MistniSoket", Server::MistniSoket, true}),
-                         [](const ::testing::TestParamInfo<Pripad>& info) {
-                             return std::string(info.param.nazev);
+                         [](const ::testing::TestParamInfo<Pripad>& pripad) {
+                             return std::string(pripad.param.nazev);
                          });
 
 TEST(ZkouskaDostupnosti, ASecondTryWhileOneRunsIsTheSameTry) {

@@ -71,8 +71,8 @@ INSTANTIATE_TEST_SUITE_P(PracovniTabulky, SdileneSloupce,
                              // A fixed column widened by 600 takes 100 from each text column.
                              SloupecUzivatele{"WidenedCategory", Stl::Kategorie, 1500,
                                               Pevne + Okraj + 600 + 6 * 1000, 1000}),
-                         [](const ::testing::TestParamInfo<SloupecUzivatele>& info) {
-                             return std::string(info.param.nazev);
+                         [](const ::testing::TestParamInfo<SloupecUzivatele>& pripad) {
+                             return std::string(pripad.param.nazev);
                          });
 
 TEST(SdileneSloupce, EveryTextColumnSizedByTheUserLeavesAllWidthsAlone) {

@@ -84,17 +84,17 @@ TEST(ProhlizecWebu, PagesReadWellOnAPhoneAndTheResultsFollowEverySave) {
 
     // A phone: nothing wider than its screen, every page.
     prohlizec.nastavitOkno(375, 300);
-    for (const char* cesta :
+    for (const char* stranka :
          {"", "vysledky", "startovka", "vysledky/K5", "oddily/Vla%C5%A1tovky%20%5BCZ%5D"}) {
-        prohlizec.otevrit(web.url() + QString::fromLatin1(cesta));
+        prohlizec.otevrit(web.url() + QString::fromLatin1(stranka));
         EXPECT_TRUE(prohlizec
                         .vyhodnotit(QStringLiteral("document.documentElement.scrollWidth <= "
                                                    "window.innerWidth"))
                         .toBool())
-            << cesta;
+            << stranka;
         EXPECT_FALSE(
             prohlizec.vyhodnotit(QStringLiteral("document.title.includes('nenalezena')")).toBool())
-            << cesta;
+            << stranka;
     }
     prohlizec.otevrit(web.url() + QStringLiteral("vysledky"));
     prohlizec.vyhodnotit(QStringLiteral("window.__stejnaStranka = 1"));

@@ -211,8 +211,8 @@ TEST_P(KapajiciKlienti, AreCutOffAndAReaderGetsItsAnswer) {
 INSTANTIATE_TEST_SUITE_P(Limity, KapajiciKlienti,
                          ::testing::Values(PripadKapek{"Cekajici", 2, 4, 2, 200},
                                            PripadKapek{"Odmitnuty", 1, 1, 3, 503}),
-                         [](const ::testing::TestParamInfo<PripadKapek>& info) {
-                             return std::string(info.param.nazev);
+                         [](const ::testing::TestParamInfo<PripadKapek>& pripad) {
+                             return std::string(pripad.param.nazev);
                          });
 
 } // namespace

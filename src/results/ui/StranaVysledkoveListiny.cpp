@@ -22,9 +22,9 @@
 StranaVysledkoveListiny::StranaVysledkoveListiny(PracovniData& data, Dialogy& dialogy,
                                                  QWidget* rodic)
     : QWidget(rodic), m_data(data), m_dialogy(dialogy), m_zadani(data, dialogy),
-      m_tabulka(new TabulkaMrizky(data.vysledkovaListina(), TabulkaMrizky::Vyber::Radek, this)) {
+      m_grid(new TabulkaMrizky(data.vysledkovaListina(), TabulkaMrizky::Vyber::Radek, this)) {
     setObjectName(QStringLiteral("SSTab1Vysledkova"));
-    m_tabulka->setObjectName(QStringLiteral("grdVysledkovaListina"));
+    m_grid->setObjectName(QStringLiteral("grdVysledkovaListina"));
     m_ramecPohledu = new RamecPohleduVysledku(data, dialogy, this);
     m_ramecZadani = new RamecZadaniVysledku(dialogy, this);
     m_upravit = new QPushButton(QStringLiteral("Upravit"), this);
@@ -43,7 +43,7 @@ StranaVysledkoveListiny::StranaVysledkoveListiny(PracovniData& data, Dialogy& di
     nadTabulkou->addStretch(1);
     auto* vpravo = new QVBoxLayout;
     vpravo->addLayout(nadTabulkou);
-    vpravo->addWidget(m_tabulka, 1);
+    vpravo->addWidget(m_grid, 1);
     auto* vrstva = new QHBoxLayout(this);
     vrstva->addLayout(vlevo);
     vrstva->addLayout(vpravo, 1);
@@ -59,10 +59,10 @@ StranaVysledkoveListiny::StranaVysledkoveListiny(PracovniData& data, Dialogy& di
         rozvrhnoutSloupce();
         nacistRadek(false);
     });
-    connect(m_tabulka, &TabulkaMrizky::sirkaZmenena, this,
+    connect(m_grid, &TabulkaMrizky::sirkaZmenena, this,
             &StranaVysledkoveListiny::rozvrhnoutSloupce);
     connect(&vsl, &Mrizka::vyberZmenen, this, [this] { nacistRadek(false); });
-    connect(m_tabulka, &TabulkaMrizky::vyberZmenenUzivatelem, this, [this] { nacistRadek(true); });
+    connect(m_grid, &TabulkaMrizky::vyberZmenenUzivatelem, this, [this] { nacistRadek(true); });
     connect(m_ramecPohledu, &RamecPohleduVysledku::pohledZmenen, this, [this] {
         // The complete view waits for the user; the lists bring the patrol to edit.
         nacistRadek(m_data.pohledVysledku() != PohledVysledku::Komplet);
@@ -73,8 +73,8 @@ StranaVysledkoveListiny::StranaVysledkoveListiny(PracovniData& data, Dialogy& di
     connect(m_upravit, &QPushButton::clicked, this, &StranaVysledkoveListiny::upravit);
     connect(m_ramecZadani, &RamecZadaniVysledku::potvrzeno, this,
             &StranaVysledkoveListiny::potvrdit);
-    m_tabulka->installEventFilter(this);
-    m_tabulka->viewport()->installEventFilter(this);
+    m_grid->installEventFilter(this);
+    m_grid->viewport()->installEventFilter(this);
 
     prohlizet();
 }
@@ -111,21 +111,18 @@ void StranaVysledkoveListiny::obnovitPoNastaveni() {
 
 int StranaVysledkoveListiny::sirkaObsahu(int sloupec) const {
     // The text, the item's margins on both sides and the grid line.
-    const QFontMetrics metrika = m_tabulka->fontMetrics();
+    const QFontMetrics metrika = m_grid->fontMetrics();
     const int okraje =
-        2 * (m_tabulka->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_tabulka) +
-             1) +
-        1;
+        2 * (m_grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_grid) + 1) + 1;
     const Mrizka& vsl = m_data.vysledkovaListina();
     int pixely = 0;
     for (int r = 1; r < vsl.pocetRadku(); ++r)
         pixely = std::max(pixely, metrika.horizontalAdvance(vsl.text(r, sloupec)));
-    return m_tabulka->naJednotky(pixely + okraje + metrika.averageCharWidth());
+    return m_grid->naJednotky(pixely + okraje + metrika.averageCharWidth());
 }
 
 void StranaVysledkoveListiny::rozvrhnoutSloupce() {
-    rozdelitTextoveSloupceVysledku(m_data.vysledkovaListina(),
-                                   m_tabulka->naJednotky(m_tabulka->width()),
+    rozdelitTextoveSloupceVysledku(m_data.vysledkovaListina(), m_grid->naJednotky(m_grid->width()),
                                    [this](int sloupec) { return sirkaObsahu(sloupec); });
 }
 
@@ -134,7 +131,7 @@ void StranaVysledkoveListiny::prevzitPoPrepnuti() {
         return;
     // Wherever the focus was before the switch, it ends in the table, and the
     // row shown in the frame is the row "Upravit" and Enter take.
-    m_tabulka->setFocus(Qt::OtherFocusReason);
+    m_grid->setFocus(Qt::OtherFocusReason);
     nacistRadek(true);
 }
 
@@ -149,9 +146,9 @@ void StranaVysledkoveListiny::nastavitZobrazeniSouhrnu(ZadaniVysledku::Zobrazeni
 bool StranaVysledkoveListiny::eventFilter(QObject* objekt, QEvent* udalost) {
     // A click on the row already chosen changes no selection, yet the scorer
     // has come to the table.
-    if (objekt == m_tabulka->viewport() && udalost->type() == QEvent::MouseButtonRelease)
+    if (objekt == m_grid->viewport() && udalost->type() == QEvent::MouseButtonRelease)
         nacistRadek(true);
-    if (objekt == m_tabulka) {
+    if (objekt == m_grid) {
         if (udalost->type() == QEvent::FocusIn) {
             nacistRadek(true);
         } else if (udalost->type() == QEvent::KeyPress) {
@@ -201,7 +198,7 @@ void StranaVysledkoveListiny::potvrdit() {
         return;
     }
     prohlizet();
-    m_tabulka->setFocus();
+    m_grid->setFocus();
     nacistRadek(true);
     emit zavodZmenen(QStringLiteral("Zadat výsledek"));
 }

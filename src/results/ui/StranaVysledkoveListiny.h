@@ -19,7 +19,7 @@ class StranaVysledkoveListiny final : public QWidget {
 public:
     StranaVysledkoveListiny(PracovniData& data, Dialogy& dialogy, QWidget* rodic = nullptr);
 
-    TabulkaMrizky* tabulka() const { return m_tabulka; }
+    TabulkaMrizky* grid() const { return m_grid; }
     RamecZadaniVysledku* ramecZadani() const { return m_ramecZadani; }
     RamecPohleduVysledku* ramecPohledu() const { return m_ramecPohledu; }
     const ZadaniVysledku& zadani() const { return m_zadani; }
@@ -67,7 +67,7 @@ private:
     Dialogy& m_dialogy;
     ZadaniVysledku m_zadani;
     ZadaniVysledku::ZobrazeniSouhrnu m_zobrazeniSouhrnu;
-    TabulkaMrizky* m_tabulka;
+    TabulkaMrizky* m_grid;
     RamecPohleduVysledku* m_ramecPohledu = nullptr;
     RamecZadaniVysledku* m_ramecZadani = nullptr;
     QPushButton* m_upravit = nullptr;

@@ -55,14 +55,13 @@ frmNastaveniDisciplin::frmNastaveniDisciplin(PracovniData& data, Dialogy& dialog
     obnovit();
     // The window opens wide enough for every column of the category table,
     // the "ano/ne" it edits included; the headers are known only now.
-    m_grdNastaveniDisciplin->setMinimumWidth(sirkaCeleTabulky(m_grdNastaveniDisciplin));
+    m_grid->setMinimumWidth(sirkaCeleTabulky(m_grid));
     // The list is exactly as high as its twelve lines.
     m_lstKontroly->setFixedHeight(PocetKontrol * m_lstKontroly->sizeHintForRow(0) +
                                   2 * m_lstKontroly->frameWidth());
     // The table is high enough for every category row, as far as the screen
     // allows (OknoNaObrazovce).
-    const int chybi =
-        vyskaCeleTabulky(m_grdNastaveniDisciplin) - m_grdNastaveniDisciplin->sizeHint().height();
+    const int chybi = vyskaCeleTabulky(m_grid) - m_grid->sizeHint().height();
     if (chybi > 0)
         resize(sizeHint().width(), sizeHint().height() + chybi);
 }
@@ -70,7 +69,7 @@ frmNastaveniDisciplin::frmNastaveniDisciplin(PracovniData& data, Dialogy& dialog
 frmNastaveniDisciplin::~frmNastaveniDisciplin() {
     // The table view reads the grid until it is gone; the grid, a member, goes
     // before the dialog deletes its child widgets.
-    delete m_grdNastaveniDisciplin;
+    delete m_grid;
 }
 
 void frmNastaveniDisciplin::sestavit() {
@@ -119,18 +118,16 @@ void frmNastaveniDisciplin::sestavit() {
     m_tabulka.nastavSirkuSloupce(PlneniKategorii::Nazev, 2200);
     m_tabulka.nastavSirkuSloupce(PlneniKategorii::Zkratka, 900);
     m_tabulka.nastavSirkuSloupce(PlneniKategorii::Plni, 800);
-    m_grdNastaveniDisciplin =
-        new TabulkaMrizky(m_tabulka, TabulkaMrizky::Vyber::BlokRadku, m_fraFrame1);
-    m_grdNastaveniDisciplin->setObjectName(QStringLiteral("grdNastaveniDisciplin"));
-    m_grdNastaveniDisciplin->setToolTip(
-        QStringLiteral("Plní daná věková kategorie danou kontrolu? (ano/ne)"));
+    m_grid = new TabulkaMrizky(m_tabulka, TabulkaMrizky::Vyber::BlokRadku, m_fraFrame1);
+    m_grid->setObjectName(QStringLiteral("grdNastaveniDisciplin"));
+    m_grid->setToolTip(QStringLiteral("Plní daná věková kategorie danou kontrolu? (ano/ne)"));
 
     m_cmdAno = tlacitko(QStringLiteral("cmdAno"), QStringLiteral("Ano"), m_fraFrame1);
     m_cmdNe = tlacitko(QStringLiteral("cmdNe"), QStringLiteral("Ne"), m_fraFrame1);
     m_cmdOK = tlacitko(QStringLiteral("cmdOK"), QStringLiteral("&OK"), m_fraFrame1);
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             m_lblNazev, m_txtNazevKontroly, m_lblZkratka, m_txtZkratkaKontroly,
-             m_chkDiskvalifikacni, m_grdNastaveniDisciplin, m_cmdAno, m_cmdNe, m_cmdOK})
+    for (QWidget* w : std::initializer_list<QWidget*>{m_lblNazev, m_txtNazevKontroly, m_lblZkratka,
+                                                      m_txtZkratkaKontroly, m_chkDiskvalifikacni,
+                                                      m_grid, m_cmdAno, m_cmdNe, m_cmdOK})
         w->setFont(obycejne);
 
     auto* pole = new QGridLayout;
@@ -146,7 +143,7 @@ void frmNastaveniDisciplin::sestavit() {
     anoNe->addWidget(m_cmdOK);
     auto* ramec = new QVBoxLayout(m_fraFrame1);
     ramec->addLayout(pole);
-    ramec->addWidget(m_grdNastaveniDisciplin, 1);
+    ramec->addWidget(m_grid, 1);
     ramec->addLayout(anoNe);
 
     m_cmdUpravit = tlacitko(QStringLiteral("cmdUpravit"), QStringLiteral("&Upravit"), this);

@@ -53,7 +53,7 @@ private:
     QLabel* m_lblZkratka = nullptr;
     QLineEdit* m_txtZkratkaKontroly = nullptr;
     QCheckBox* m_chkDiskvalifikacni = nullptr;
-    TabulkaMrizky* m_grdNastaveniDisciplin = nullptr;
+    TabulkaMrizky* m_grid = nullptr;
     QPushButton* m_cmdAno = nullptr;
     QPushButton* m_cmdNe = nullptr;
     QPushButton* m_cmdOK = nullptr;

@@ -37,8 +37,10 @@ class UvodniPanel;
 // status bar, with the three enabling states and the file commands. It is the
 // one place that knows every page and window; its code is split by what it does:
 // Form1.cpp builds the window and switches its states, MenuHlavnihoOkna.cpp
-// holds the menu table, Form1Soubory.cpp the file commands and
-// Form1Stranky.cpp the commands of the pages.
+// holds the menu table, Form1Soubory.cpp the file commands, Form1Stranky.cpp
+// the commands of the pages, Form1Obnova.cpp undo, redo and the recovery file,
+// Form1Uvod.cpp the panel of first steps and the recent races, Form1Server.cpp
+// the race on a server and Form1Web.cpp the results web server.
 class Form1 final : public QMainWindow {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Form1)

@@ -132,7 +132,7 @@ void Form1::vytvoritServer() {
     // a server race (aktualizovatStavServeru).
     QAction* historie = akce(QStringLiteral("mnuUpravyHistorieZmen"));
     historie->setEnabled(false);
-    for (TabulkaMrizky* tabulka : {m_stranaStartovni->tabulka(), m_stranaVysledkova->tabulka()})
+    for (TabulkaMrizky* tabulka : {m_stranaStartovni->grid(), m_stranaVysledkova->grid()})
         tabulka->addAction(historie);
     connect(m_server, &PracovisteNaServeru::zmenaNaServeru, this, &Form1::prevzitZeServeru);
     connect(m_server, &PracovisteNaServeru::spojeniZtraceno, this, &Form1::poZtrateSpojeni);
@@ -422,8 +422,8 @@ void Form1::prevzitZeServeru() {
 void Form1::vlozitStavDesky(const QByteArray& stav) {
     Mrizka& stl = m_data.startovniListina();
     Mrizka& vsl = m_data.vysledkovaListina();
-    TabulkaMrizky* tabulkaStl = m_stranaStartovni->tabulka();
-    TabulkaMrizky* tabulkaVsl = m_stranaVysledkova->tabulka();
+    TabulkaMrizky* tabulkaStl = m_stranaStartovni->grid();
+    TabulkaMrizky* tabulkaVsl = m_stranaVysledkova->grid();
     const PohledTabulky pohledStl = zapamatovat(stl, Stl::ID, tabulkaStl);
     const PohledTabulky pohledVsl = zapamatovat(vsl, Vsl::ID, tabulkaVsl);
     auto* upravitVysledek =
@@ -504,7 +504,7 @@ void Form1::aktualizovatStavServeru() {
     akce(QStringLiteral("mnuUpravyHistorieZmen"))
         ->setEnabled(jeZavodNaServeru() &&
                      m_server->spojeni() == PracovisteNaServeru::Spojeni::Pripojeno);
-    for (TabulkaMrizky* tabulka : {m_stranaStartovni->tabulka(), m_stranaVysledkova->tabulka()})
+    for (TabulkaMrizky* tabulka : {m_stranaStartovni->grid(), m_stranaVysledkova->grid()})
         tabulka->setContextMenuPolicy(jeZavodNaServeru() ? Qt::ActionsContextMenu
                                                          : Qt::DefaultContextMenu);
     if (!jeZavodNaServeru()) {

@@ -72,9 +72,8 @@ QKeySequence klavesy(QKeyCombination kombinace) {
 const QList<PolozkaMenu>& Form1::tabulkaMenu() {
     constexpr unsigned Vzdy = SeZavodem | BezZavodu;
     constexpr unsigned Zakladajici = SeZavodem | BezZavodu | JedenZavod;
-    const auto sloupec = [](int sloupec, Mrizka::Razeni razeni) -> Prikaz {
-        return
-            [sloupec, razeni](Form1& f) { f.seraditStartovniListinuPodleSloupce(sloupec, razeni); };
+    const auto sloupec = [](int cislo, Mrizka::Razeni razeni) -> Prikaz {
+        return [cislo, razeni](Form1& f) { f.seraditStartovniListinuPodleSloupce(cislo, razeni); };
     };
     const auto abecedne = Mrizka::Razeni::Vzestupne;
     static const QList<PolozkaMenu> tabulka = {

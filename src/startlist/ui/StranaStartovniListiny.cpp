@@ -106,22 +106,22 @@ bool jeCasNeboRocnik(PoleZadani pole) {
 
 StranaStartovniListiny::StranaStartovniListiny(PracovniData& data, Dialogy& dialogy, QWidget* rodic)
     : QWidget(rodic), m_data(data), m_dialogy(dialogy), m_zadani(data, dialogy),
-      m_tabulka(new TabulkaMrizky(data.startovniListina(), TabulkaMrizky::Vyber::BlokRadku, this)) {
+      m_grid(new TabulkaMrizky(data.startovniListina(), TabulkaMrizky::Vyber::BlokRadku, this)) {
     setObjectName(QStringLiteral("SSTab1Startovni"));
-    m_tabulka->setObjectName(QStringLiteral("grdStartovniListina"));
+    m_grid->setObjectName(QStringLiteral("grdStartovniListina"));
     vytvoritOvladace();
     rozmistit();
 
     // The text columns share the width the table has.
-    connect(m_tabulka, &TabulkaMrizky::sirkaZmenena, this, [this](int pixely) {
-        rozdelitSdileneSloupce(m_data.startovniListina(), m_tabulka->naJednotky(pixely));
+    connect(m_grid, &TabulkaMrizky::sirkaZmenena, this, [this](int pixely) {
+        rozdelitSdileneSloupce(m_data.startovniListina(), m_grid->naJednotky(pixely));
     });
     // Every move of the selection, the user's or a command's (find, delete),
     // shows the current row while browsing; so does a click on the row already
     // selected.
     connect(&m_data.startovniListina(), &Mrizka::vyberZmenen, this,
             &StranaStartovniListiny::vybranRadek);
-    connect(m_tabulka, &TabulkaMrizky::vyberZmenenUzivatelem, this,
+    connect(m_grid, &TabulkaMrizky::vyberZmenenUzivatelem, this,
             &StranaStartovniListiny::vybranRadek);
 
     connect(m_pridat, &QPushButton::clicked, this, &StranaStartovniListiny::pridat);
@@ -208,8 +208,8 @@ void StranaStartovniListiny::vytvoritOvladace() {
         predchozi = ovladac;
     }
     setTabOrder(predchozi, m_ok);
-    setTabOrder(m_ok, m_tabulka);
-    setTabOrder(m_tabulka, m_pridat);
+    setTabOrder(m_ok, m_grid);
+    setTabOrder(m_grid, m_pridat);
     setTabOrder(m_pridat, m_upravit);
     setTabOrder(m_upravit, m_smazat);
     setTabOrder(m_smazat, m_najit);
@@ -273,7 +273,7 @@ void StranaStartovniListiny::rozmistit() {
     tlacitka->addStretch(1);
 
     auto* dole = new QHBoxLayout;
-    dole->addWidget(m_tabulka, 1);
+    dole->addWidget(m_grid, 1);
     dole->addLayout(tlacitka);
 
     auto* vrstva = new QVBoxLayout(this);
@@ -453,7 +453,7 @@ void StranaStartovniListiny::potvrdit() {
         prepnoutJednotlivce(false);
     }
     nastavitRezim();
-    m_tabulka->setFocus();
+    m_grid->setFocus();
     // The patrol is one step; a next one added at once is the next.
     emit zavodZmenen(m_krokPotvrzeni);
     if (m_pridavatNeustale->isChecked())

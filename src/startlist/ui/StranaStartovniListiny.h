@@ -28,7 +28,7 @@ class StranaStartovniListiny final : public QWidget {
 public:
     StranaStartovniListiny(PracovniData& data, Dialogy& dialogy, QWidget* rodic = nullptr);
 
-    TabulkaMrizky* tabulka() const { return m_tabulka; }
+    TabulkaMrizky* grid() const { return m_grid; }
     const ZadaniHlidky& zadani() const { return m_zadani; }
 
     // The no-race state of the page's controls.
@@ -81,7 +81,7 @@ private:
     ZadaniHlidky m_zadani;
     // What OK completes: adding a patrol or editing one.
     QString m_krokPotvrzeni;
-    TabulkaMrizky* m_tabulka;
+    TabulkaMrizky* m_grid;
 
     QLineEdit* m_startovniCislo = nullptr;
     QLineEdit* m_prijmeni1 = nullptr;

@@ -87,8 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
         PripadOtazky{"Ano", Dialogy::Tlacitka::AnoNe, ano, Dialogy::Odpoved::Ano},
         PripadOtazky{"Ne", Dialogy::Tlacitka::AnoNe, ne, Dialogy::Odpoved::Ne},
         PripadOtazky{"EscapeUZpravy", Dialogy::Tlacitka::Ok, escape, Dialogy::Odpoved::Ok}),
-    [](const ::testing::TestParamInfo<PripadOtazky>& info) {
-        return std::string(info.param.nazev);
+    [](const ::testing::TestParamInfo<PripadOtazky>& pripad) {
+        return std::string(pripad.param.nazev);
     });
 
 TEST(QtDialogyTest, ClosingTheWindowWithEscapeAtTheQuestionKeepsTheRace) {
@@ -268,8 +268,8 @@ INSTANTIATE_TEST_SUITE_P(
                           "DruhyFiltrVybrany",
                           QStringLiteral("Soubory závodu (*.dat)|*.dat|Dokument PDF (*.pdf)|*.pdf"),
                           1, QStringLiteral("zavod"), QStringLiteral("zavod.pdf")}),
-    [](const ::testing::TestParamInfo<PripadPripony>& info) {
-        return std::string(info.param.nazev);
+    [](const ::testing::TestParamInfo<PripadPripony>& pripad) {
+        return std::string(pripad.param.nazev);
     });
 
 TEST(QtDialogyTest, ExtensionOfANameFilter) {

@@ -82,7 +82,7 @@ protected:
 
     // The scorer clicks into the table and moves to row `radek` with the arrow keys.
     void naRadek(int radek) {
-        TabulkaMrizky* t = strana.tabulka();
+        TabulkaMrizky* t = strana.grid();
         const QRect bunka = t->visualRect(t->model()->index(vsl().aktualniRadek() - 1, 2));
         QTest::mouseClick(t->viewport(), Qt::LeftButton, Qt::NoModifier, bunka.center());
         QApplication::processEvents();
@@ -147,7 +147,7 @@ TEST_F(StranaVysledkoveListinyTest, BrowsingUntilTheScorerComesToTheTable) {
     EXPECT_FALSE(tlacitko("cmdVslOK")->isEnabled());
     EXPECT_FALSE(pole(QStringLiteral("txtVslTM0"))->isEnabled());
     EXPECT_FALSE(tlacitko("cmdVslUpravit")->isEnabled());
-    EXPECT_TRUE(strana.tabulka()->isEnabled());
+    EXPECT_TRUE(strana.grid()->isEnabled());
 
     naRadek(1);
     EXPECT_TRUE(tlacitko("cmdVslUpravit")->isEnabled());
@@ -156,7 +156,7 @@ TEST_F(StranaVysledkoveListinyTest, BrowsingUntilTheScorerComesToTheTable) {
     EXPECT_TRUE(pole(QStringLiteral("txtVslTM0"))->isEnabled());
     EXPECT_TRUE(volba(QStringLiteral("chkVslDodatecnaDiskvalifikace"))->isEnabled());
     EXPECT_EQ(fokus(), QStringLiteral("cmdVslOK"));
-    EXPECT_FALSE(strana.tabulka()->isEnabled());
+    EXPECT_FALSE(strana.grid()->isEnabled());
     EXPECT_FALSE(najit<QWidget>(QStringLiteral("fraVslFrame2"))->isEnabled());
     EXPECT_FALSE(tlacitko("cmdVslUpravit")->isEnabled());
     // Hidden rows stay hidden while editing.
@@ -228,7 +228,7 @@ TEST_F(StranaVysledkoveListinyTest, AResultTypedFromTheKeyboard) {
 
     // Back to browsing, on the table, ready for the next patrol.
     EXPECT_FALSE(upravy());
-    EXPECT_TRUE(strana.tabulka()->isEnabled());
+    EXPECT_TRUE(strana.grid()->isEnabled());
     // The window takes the focus back from the closed summary as the desktop
     // activates it again.
     ASSERT_NE(strana.focusWidget(), nullptr);
@@ -287,7 +287,7 @@ TEST_F(StranaVysledkoveListinyTest, TimesInTheWrongOrderKeepTheFrameAsTyped) {
     EXPECT_EQ(dialogy.zpravy(), QStringList{QStringLiteral("Zadané časy jsou nelogické.")});
     EXPECT_TRUE(souhrny.isEmpty());
     EXPECT_TRUE(upravy());
-    EXPECT_FALSE(strana.tabulka()->isEnabled());
+    EXPECT_FALSE(strana.grid()->isEnabled());
     EXPECT_EQ(pole(QStringLiteral("txtVslTM0"))->text(), QStringLiteral("4"));
     EXPECT_EQ(vsl().text(1, Vsl::Kontrola1), QString());
 

@@ -160,8 +160,8 @@ TEST_P(VelikostRamceZadani, FrameWidensForALongerRacerLine) {
 INSTANTIATE_TEST_SUITE_P(Okno, VelikostRamceZadani,
                          ::testing::Values(VelikostOkna{"DefaultSize", false},
                                            VelikostOkna{"MinimumSize", true}),
-                         [](const ::testing::TestParamInfo<VelikostOkna>& info) {
-                             return std::string(info.param.nazev);
+                         [](const ::testing::TestParamInfo<VelikostOkna>& pripad) {
+                             return std::string(pripad.param.nazev);
                          });
 
 TEST(VychoziVelikostOkna, FitsALaptopScreenAndShowsTheWholeFrame) {

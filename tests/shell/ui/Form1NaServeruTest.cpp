@@ -68,7 +68,7 @@ protected:
     // A result typed into the frame for the patrol of the row and confirmed.
     static void zadatVysledek(BehOkna& b, int radek, const QString& hodinyCile) {
         naVysledky(b);
-        kliknoutNaRadek(b.okno.stranaVysledkova()->tabulka(), radek);
+        kliknoutNaRadek(b.okno.stranaVysledkova()->grid(), radek);
         prvek<QPushButton>(&b.okno, "cmdVslUpravit")->click();
         prvek<QLineEdit>(&b.okno, "txtVslCasCilHod")->setText(hodinyCile);
         prvek<QPushButton>(&b.okno, "cmdVslOK")->click();
@@ -124,8 +124,8 @@ TEST_F(Form1NaServeru, ConfirmedResultAppearsOnTheOtherDeskWhileItKeepsItsTyping
 TEST_F(Form1NaServeru, PatrolChangedByAnotherDeskIsAskedAndNoShowsTheirValues) {
     // Both desks edit the same patrol.
     for (BehOkna* b : {prvni.get(), druhe.get()}) {
-        kliknoutNaRadek(b->okno.stranaStartovni()->tabulka(), 1);
-        kliknoutNaRadek(b->okno.stranaStartovni()->tabulka(), 2);
+        kliknoutNaRadek(b->okno.stranaStartovni()->grid(), 1);
+        kliknoutNaRadek(b->okno.stranaStartovni()->grid(), 2);
         prvek<QPushButton>(&b->okno, "cmdStlUpravit")->click();
     }
     const int32_t id = druhe->okno.stranaStartovni()->zadani().idUpravovaneHlidky();
@@ -152,11 +152,11 @@ TEST_F(Form1NaServeru, PatrolChangedByAnotherDeskIsAskedAndNoShowsTheirValues) {
 
     // Again, and "Ano" this time: the second desk's entry wins on both. A
     // confirmed row is edited again after choosing it anew.
-    kliknoutNaRadek(prvni->okno.stranaStartovni()->tabulka(), 1);
-    kliknoutNaRadek(prvni->okno.stranaStartovni()->tabulka(),
+    kliknoutNaRadek(prvni->okno.stranaStartovni()->grid(), 1);
+    kliknoutNaRadek(prvni->okno.stranaStartovni()->grid(),
                     radekSId(prvni->data.startovniListina(), Stl::ID, id));
     prvek<QPushButton>(&prvni->okno, "cmdStlUpravit")->click();
-    kliknoutNaRadek(druhe->okno.stranaStartovni()->tabulka(), radekSId(stl, Stl::ID, id));
+    kliknoutNaRadek(druhe->okno.stranaStartovni()->grid(), radekSId(stl, Stl::ID, id));
     prvek<QPushButton>(&druhe->okno, "cmdStlUpravit")->click();
     ASSERT_TRUE(prvek<QLineEdit>(&prvni->okno, "txtStlJmeno1")->isEnabled());
     ASSERT_TRUE(prvek<QLineEdit>(&druhe->okno, "txtStlJmeno1")->isEnabled());

@@ -50,14 +50,14 @@ const QList<Krok>& kroky() {
          }},
         {"Upravit hlídku",
          [](BehOkna& b, SkriptovaneDialogy&) {
-             kliknoutNaRadek(b.okno.stranaStartovni()->tabulka(), 2);
+             kliknoutNaRadek(b.okno.stranaStartovni()->grid(), 2);
              najit<QPushButton>(b, "cmdStlUpravit")->click();
              QTest::keyClicks(najit<QLineEdit>(b, "txtStlJmeno1"), QStringLiteral("ka"));
              QTest::keyClick(najit<QLineEdit>(b, "txtStlJmeno1"), Qt::Key_Return);
          }},
         {"Smazat hlídku",
          [](BehOkna& b, SkriptovaneDialogy&) {
-             kliknoutNaRadek(b.okno.stranaStartovni()->tabulka(), 1);
+             kliknoutNaRadek(b.okno.stranaStartovni()->grid(), 1);
              najit<QPushButton>(b, "cmdStlSmazat")->click();
          }},
         {"Seřadit podle příjmení #1",
@@ -82,7 +82,7 @@ const QList<Krok>& kroky() {
          [](BehOkna& b, SkriptovaneDialogy&) {
              naVysledky(b);
              b.okno.stranaVysledkova()->nastavitZobrazeniSouhrnu([](const VysledekHlidky&) {});
-             kliknoutNaRadek(b.okno.stranaVysledkova()->tabulka(), 1);
+             kliknoutNaRadek(b.okno.stranaVysledkova()->grid(), 1);
              najit<QPushButton>(b, "cmdVslUpravit")->click();
              najit<QLineEdit>(b, "txtVslCasCilHod")->setText(QStringLiteral("11"));
              najit<QPushButton>(b, "cmdVslOK")->click();
@@ -165,7 +165,7 @@ TEST_F(Form1Obnova, UndoWaitsWhileAResultIsTypedAndRefreshesTheFrame) {
     auto beh = spustitSeZavodem();
     naVysledky(*beh);
     beh->okno.stranaVysledkova()->nastavitZobrazeniSouhrnu([](const VysledekHlidky&) {});
-    kliknoutNaRadek(beh->okno.stranaVysledkova()->tabulka(), 1);
+    kliknoutNaRadek(beh->okno.stranaVysledkova()->grid(), 1);
     auto* hodinyCile = najit<QLineEdit>(*beh, "txtVslCasCilHod");
     const QString puvodni = hodinyCile->text();
     najit<QPushButton>(*beh, "cmdVslUpravit")->click();

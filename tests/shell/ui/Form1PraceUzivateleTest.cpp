@@ -71,7 +71,7 @@ protected:
     }
     // The scorer clicks row `radek` of the results table.
     void kliknoutNaVysledek(int radek) {
-        TabulkaMrizky* t = okno.stranaVysledkova()->tabulka();
+        TabulkaMrizky* t = okno.stranaVysledkova()->grid();
         const QRect bunka = t->visualRect(t->model()->index(radek - 1, 2));
         QTest::mouseClick(t->viewport(), Qt::LeftButton, Qt::NoModifier, bunka.center());
         QApplication::processEvents();
@@ -123,7 +123,7 @@ TEST_F(Form1PraceUzivateleTest, TheChosenResultViewStaysAfterTheClubWindow) {
 
 TEST_F(Form1PraceUzivateleTest, AfterAnOrderingTheSelectionAndTheEntryRowShowOnePatrol) {
     Mrizka& stl = data.startovniListina();
-    TabulkaMrizky* t = okno.stranaStartovni()->tabulka();
+    TabulkaMrizky* t = okno.stranaStartovni()->grid();
     QTest::mouseClick(t->viewport(), Qt::LeftButton, Qt::NoModifier,
                       t->visualRect(t->model()->index(1, 2)).center());
     QApplication::processEvents();
@@ -148,7 +148,7 @@ TEST_F(Form1PraceUzivateleTest, AfterAnOrderingTheSelectionAndTheEntryRowShowOne
 // "Upravit" and "Smazat" act on the patrol the entry row shows.
 TEST_F(Form1PraceUzivateleTest, ToolbarSortKeepsTheChosenPatrolForEditAndDelete) {
     Mrizka& stl = data.startovniListina();
-    TabulkaMrizky* t = okno.stranaStartovni()->tabulka();
+    TabulkaMrizky* t = okno.stranaStartovni()->grid();
     QString id;
     const auto radekHlidky = [&stl, &id] {
         for (int r = 1; r < stl.pocetRadku(); ++r)
@@ -253,7 +253,7 @@ TEST_P(PrepnutiNaVysledkyTest, EnterInTheTableEditsTheHighlightedRow) {
     okno.akce(QStringLiteral("mnuZobrazitVysledkovouListinu"))->trigger();
     QApplication::processEvents();
 
-    EXPECT_TRUE(okno.stranaVysledkova()->tabulka()->hasFocus());
+    EXPECT_TRUE(okno.stranaVysledkova()->grid()->hasFocus());
     EXPECT_EQ(data.vysledkovaListina().aktualniRadek(), 1);
     EXPECT_TRUE(najit<QPushButton>("cmdVslUpravit")->isEnabled());
     stisknout(Qt::Key_Return);

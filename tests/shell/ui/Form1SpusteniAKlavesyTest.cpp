@@ -137,7 +137,7 @@ TEST_F(Form1Spusteni, ATextBoxKeepsItsOwnUndoKeys) {
     ASSERT_TRUE(akce(*beh, "mnuUpravyZpet")->isEnabled());
     const QString prvni = beh->data.startovniListina().text(1, Stl::Prijmeni1);
 
-    kliknoutNaRadek(beh->okno.stranaStartovni()->tabulka(), 1);
+    kliknoutNaRadek(beh->okno.stranaStartovni()->grid(), 1);
     beh->okno.findChild<QPushButton*>(QStringLiteral("cmdStlUpravit"))->click();
     auto* prijmeni = beh->okno.findChild<QLineEdit*>(QStringLiteral("txtStlPrijmeni1"));
     ASSERT_TRUE(prijmeni->hasFocus());

@@ -95,7 +95,7 @@ void zadatCil(BehOkna& b, int32_t id, const char* hodiny, const char* minuty,
     QApplication::processEvents();
     const int radek = radekSId(b.data.vysledkovaListina(), id);
     ASSERT_GT(radek, 0);
-    kliknoutNaRadek(b.okno.stranaVysledkova()->tabulka(), radek);
+    kliknoutNaRadek(b.okno.stranaVysledkova()->grid(), radek);
     stisknout(b, Qt::Key_Return);
     ASSERT_EQ(b.okno.focusWidget()->objectName(), QStringLiteral("cmdVslOK"));
     for (int i = 0;

@@ -160,7 +160,7 @@ TEST_F(KlavesyPristupu, AltPAddsAPatrolOnTheStartList) {
     auto beh = spustitSeZavodem();
     Mrizka& stl = beh->data.startovniListina();
     const int radku = stl.pocetRadku();
-    beh->okno.stranaStartovni()->tabulka()->setFocus();
+    beh->okno.stranaStartovni()->grid()->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
     // The key presses the button as a click would be seen.
     EXPECT_TRUE(QTest::qWaitFor([&] { return stl.pocetRadku() == radku + 1; }, 2000));

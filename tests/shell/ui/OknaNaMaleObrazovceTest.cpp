@@ -92,7 +92,7 @@ VysledekHlidky vysledekHlidky() {
         v.Zdrzeni[k] = static_cast<int16_t>(k * 10);
     }
     v.Diskvalifikace = true;
-    v.DuvodDiskvalifikace = QString(VysledekHlidky::SirkaDuvodu, u'x');
+    v.DuvodDiskvalifikace = QString(VysledekHlidky::NejdelsiDuvod, u'x');
     return v;
 }
 
@@ -232,9 +232,9 @@ TEST_P(OknaNaMaleObrazovce, WindowFitsAndEveryControlIsWithinReach) {
 INSTANTIATE_TEST_SUITE_P(Okna, OknaNaMaleObrazovce,
                          ::testing::Combine(::testing::Range<size_t>(0, vsechnaOkna().size()),
                                             ::testing::Range<size_t>(0, std::size(Obrazovky))),
-                         [](const ::testing::TestParamInfo<Pripad>& info) {
-                             return std::string(vsechnaOkna()[std::get<0>(info.param)].nazev) +
-                                    "_" + Obrazovky[std::get<1>(info.param)].nazev;
+                         [](const ::testing::TestParamInfo<Pripad>& pripad) {
+                             return std::string(vsechnaOkna()[std::get<0>(pripad.param)].nazev) +
+                                    "_" + Obrazovky[std::get<1>(pripad.param)].nazev;
                          });
 
 class OknaNaObrazovce : public ::testing::TestWithParam<size_t> {};
@@ -255,8 +255,8 @@ TEST_P(OknaNaObrazovce, WindowLargerThanTheScreenOpensInsideIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Okna, OknaNaObrazovce, ::testing::Range<size_t>(0, vsechnaOkna().size()),
-                         [](const ::testing::TestParamInfo<size_t>& info) {
-                             return std::string(vsechnaOkna()[info.param].nazev);
+                         [](const ::testing::TestParamInfo<size_t>& pripad) {
+                             return std::string(vsechnaOkna()[pripad.param].nazev);
                          });
 
 } // namespace

@@ -181,8 +181,8 @@ TEST_P(SirkySloupcuVeVelikosti, EveryHeaderAndValueFitsItsColumn) {
 INSTANTIATE_TEST_SUITE_P(Okno, SirkySloupcuVeVelikosti,
                          ::testing::Values(VelikostOkna{"DefaultSize", false},
                                            VelikostOkna{"MinimumSize", true}),
-                         [](const ::testing::TestParamInfo<VelikostOkna>& info) {
-                             return std::string(info.param.nazev);
+                         [](const ::testing::TestParamInfo<VelikostOkna>& pripad) {
+                             return std::string(pripad.param.nazev);
                          });
 
 TEST_F(SirkySloupcu, StartListTextColumnsShareTheFreeWidthWithoutScrolling) {

@@ -100,7 +100,7 @@ protected:
 
     // A click into the table, with Shift extending the block.
     void klepnout(int radek, Qt::KeyboardModifiers modifikatory = Qt::NoModifier) {
-        TabulkaMrizky* t = strana.tabulka();
+        TabulkaMrizky* t = strana.grid();
         const QRect bunka = t->visualRect(t->model()->index(radek - 1, Stl::Prijmeni1 - 1));
         QTest::mouseClick(t->viewport(), Qt::LeftButton, modifikatory, bunka.center());
     }
@@ -133,7 +133,7 @@ TEST_F(StranaStartovniListinyTest, ControlsAndTheButtonsBesideTheTable) {
     EXPECT_EQ(volba("chkJednotlivec")->text(), QStringLiteral("&jed."));
     EXPECT_EQ(volba("chkStlPridavatNeustale")->text(), QStringLiteral("při&dávat neustále"));
 
-    const QWidget* tabulka = strana.tabulka();
+    const QWidget* tabulka = strana.grid();
     const int pravyOkraj = tabulka->geometry().right();
     const QStringList popisky = {"&Přidat", "Upravit", "Smazat", "Najít"};
     const char* const nazvy[] = {"cmdStlPridat", "cmdStlUpravit", "cmdStlSmazat", "cmdStlNajit"};
@@ -173,17 +173,17 @@ TEST_F(StranaStartovniListinyTest, BrowsingWithoutARace) {
     EXPECT_TRUE(tlacitko("cmdStlNajit")->isEnabled());
     EXPECT_FALSE(tlacitko("cmdStlUpravit")->isEnabled());
     EXPECT_FALSE(tlacitko("cmdStlSmazat")->isEnabled());
-    EXPECT_TRUE(strana.tabulka()->isEnabled());
+    EXPECT_TRUE(strana.grid()->isEnabled());
 }
 
 TEST_F(StranaStartovniListinyTest, APatrolTypedWithKeysOnly) {
-    strana.tabulka()->setFocus();
+    strana.grid()->setFocus();
     stisknout(Qt::Key_P, Qt::AltModifier);
     // A mnemonic clicks its button as an animation, once the press is shown.
     ASSERT_TRUE(QTest::qWaitFor([this] { return stl().pocetRadku() == 3; }, 2000));
     EXPECT_EQ(data.zavod().PocetHlidek, 2);
     EXPECT_EQ(fokus(), QStringLiteral("txtStlPrijmeni1"));
-    EXPECT_FALSE(strana.tabulka()->isEnabled());
+    EXPECT_FALSE(strana.grid()->isEnabled());
     EXPECT_FALSE(tlacitko("cmdStlPridat")->isEnabled());
     EXPECT_FALSE(tlacitko("cmdStlNajit")->isEnabled());
 
@@ -207,7 +207,7 @@ TEST_F(StranaStartovniListinyTest, APatrolTypedWithKeysOnly) {
                            "K10", "9:05:03", stl().text(2, Stl::ID)}));
     EXPECT_FALSE(stl().text(2, Stl::ID).isEmpty());
     EXPECT_FALSE(radekZadaniPovolen());
-    EXPECT_TRUE(strana.tabulka()->isEnabled());
+    EXPECT_TRUE(strana.grid()->isEnabled());
     EXPECT_TRUE(tlacitko("cmdStlPridat")->isEnabled());
     EXPECT_TRUE(dialogy.volani().isEmpty());
 }

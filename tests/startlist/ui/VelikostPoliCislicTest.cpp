@@ -77,6 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
                                      return std::make_unique<frmStlStartovniCislo>(d, dlg);
                                  },
                                  {"txtOdRadku", "txtDoRadku", "txtOdStartovnihoCisla"}}),
-    [](const ::testing::TestParamInfo<OknoSCisly>& info) { return std::string(info.param.nazev); });
+    [](const ::testing::TestParamInfo<OknoSCisly>& pripad) {
+        return std::string(pripad.param.nazev);
+    });
 
 } // namespace
