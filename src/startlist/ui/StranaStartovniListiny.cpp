@@ -458,6 +458,10 @@ void StranaStartovniListiny::potvrdit() {
     emit zavodZmenen(m_krokPotvrzeni);
     if (m_pridavatNeustale->isChecked())
         pridat();
+    else
+        // The stored row stays selected: it is shown as stored, and "Upravit"
+        // and "Smazat" follow it as after choosing it.
+        vybranRadek();
 }
 
 void StranaStartovniListiny::smazat() {

@@ -345,6 +345,10 @@ TEST_F(StranaStartovniListinyTest, SelectingARowShowsItAndSetsTheButtons) {
     EXPECT_EQ(stl().radek(3, Stl::StartovniCislo),
               (QStringList{"5", "Bílá", "Irena", "91", "Brno", "Černá", "Ema", "92", "Brno", "K1",
                            "9:01:00", "103"}));
+    // The stored row is still the chosen one: shown as stored, its buttons on.
+    EXPECT_EQ(pole("txtStlJmeno1")->text(), QStringLiteral("Irena"));
+    EXPECT_TRUE(tlacitko("cmdStlUpravit")->isEnabled());
+    EXPECT_TRUE(tlacitko("cmdStlSmazat")->isEnabled());
 }
 
 TEST_F(StranaStartovniListinyTest, ARowsClubMissingFromTheListIsKept) {
