@@ -14,6 +14,7 @@ void Form1::vytvoritUvod() {
             &Form1::otevritNaposledy);
     m_uvod = new UvodniPanel(
         *akce(QStringLiteral("mnuSouborNovy")), *akce(QStringLiteral("mnuSouborOtevrit")),
+        *akce(QStringLiteral("mnuSouborPripojitKServeru")),
         *akce(QStringLiteral("mnuNapovedaPrirucka")), m_nabidkaNaposledy->akce(), this);
 }
 

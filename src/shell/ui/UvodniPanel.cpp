@@ -19,7 +19,7 @@ QLabel* popisek(const char* nazev, const QString& text, QWidget* rodic) {
 
 } // namespace
 
-UvodniPanel::UvodniPanel(QAction& novy, QAction& otevrit, QAction& prirucka,
+UvodniPanel::UvodniPanel(QAction& novy, QAction& otevrit, QAction& pripojit, QAction& prirucka,
                          const QList<QAction*>& naposledy, QWidget* rodic)
     : QWidget(rodic) {
     setObjectName(QStringLiteral("fraUvodniPanel"));
@@ -38,6 +38,8 @@ UvodniPanel::UvodniPanel(QAction& novy, QAction& otevrit, QAction& prirucka,
     auto* prvniKroky = new QHBoxLayout;
     prvniKroky->addWidget(m_novy);
     prvniKroky->addWidget(otevritZavod);
+    prvniKroky->addWidget(
+        tlacitko("cmdPripojitKServeru", QStringLiteral("Připojit k serveru…"), pripojit));
     prvniKroky->addStretch(1);
 
     QLabel* nadpisNaposledy =

@@ -19,6 +19,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -99,6 +100,7 @@ TEST_F(UvodBezZavodu, NoRaceShowsTheFirstStepsInPlaceOfTheTabs) {
     EXPECT_FALSE(zalozky(*b)->isVisible());
     EXPECT_EQ(tlacitko(*b, "cmdNovyZavod")->text(), QStringLiteral("Nový závod"));
     EXPECT_EQ(tlacitko(*b, "cmdOtevritZavod")->text(), QStringLiteral("Otevřít závod"));
+    EXPECT_EQ(tlacitko(*b, "cmdPripojitKServeru")->text(), QStringLiteral("Připojit k serveru…"));
     EXPECT_EQ(tlacitko(*b, "cmdPrirucka")->text(), QStringLiteral("F1 Příručka"));
     // Nothing opened yet.
     EXPECT_TRUE(prvek<QWidget>(*b, QStringLiteral("lblNaposledyOtevreneZadny"))->isVisible());
@@ -118,6 +120,7 @@ TEST_F(UvodBezZavodu, ButtonsTriggerTheMenusActions) {
     const std::pair<const char*, const char*> dvojice[] = {
         {"cmdNovyZavod", "mnuSouborNovy"},
         {"cmdOtevritZavod", "mnuSouborOtevrit"},
+        {"cmdPripojitKServeru", "mnuSouborPripojitKServeru"},
         {"cmdPrirucka", "mnuNapovedaPrirucka"},
     };
     for (const auto& [nazevTlacitka, nazevAkce] : dvojice) {
@@ -128,6 +131,11 @@ TEST_F(UvodBezZavodu, ButtonsTriggerTheMenusActions) {
         // Open asks for a file: the user cancels.
         if (QByteArray(nazevAkce) == "mnuSouborOtevrit")
             dialogy.vybratSoubor(QString());
+        // The connect window waits in its own loop: the user cancels it.
+        QTimer::singleShot(0, [] {
+            if (QWidget* okno = QApplication::activeModalWidget())
+                okno->close();
+        });
         tlacitko(*b, nazevTlacitka)->click();
         QApplication::processEvents();
         EXPECT_EQ(spusteno.count(), 1) << nazevTlacitka;
