@@ -3,6 +3,7 @@
 #include "cli/DialogyNaChybovyVystup.h"
 #include "cli/OtevreniZavodu.h"
 #include "dialogs/Dialogy.h"
+#include "model/AtomickyZapis.h"
 #include "model/NahodnyZdroj.h"
 #include "model/OpakovanaId.h"
 #include "model/SouborZavodu.h"
@@ -342,7 +343,7 @@ int prikazTisku(const QStringList& argumenty, QTextStream& vystup, QTextStream& 
         return Odmitnuti;
     const QString chybaPdf = pdf.dokoncit();
     if (!chybaPdf.isEmpty()) {
-        chyby << QStringLiteral("Soubor nelze uložit:\n\n%1\n\n%2\n").arg(zadani->pdf, chybaPdf);
+        chyby << zpravaNelzeUlozit(zadani->pdf, chybaPdf) << '\n';
         return Odmitnuti;
     }
     if (pdf.pocetStranek() == 0) {

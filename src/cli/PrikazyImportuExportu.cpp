@@ -5,6 +5,7 @@
 #include "dialogs/Dialogy.h"
 #include "io/PrikazyExportu.h"
 #include "io/PrikazyImportu.h"
+#include "model/AtomickyZapis.h"
 #include "model/NahodnyZdroj.h"
 #include "model/SouborZavodu.h"
 #include "tables/PracovniData.h"
@@ -40,7 +41,7 @@ int exportovat(const QString& vstup, const QString& vystup, bool zTabulek,
         UlozitTabulkyDoZaznamu(data);
     const QString chybaZapisu = zapsat(data.zavod(), vystup);
     if (!chybaZapisu.isEmpty()) {
-        chyby << QStringLiteral("Soubor nelze uložit:\n\n%1\n\n%2\n").arg(vystup, chybaZapisu);
+        chyby << zpravaNelzeUlozit(vystup, chybaZapisu) << '\n';
         return Odmitnuti;
     }
     return Uspech;

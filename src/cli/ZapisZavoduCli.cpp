@@ -7,7 +7,7 @@
 
 bool zapsatSouborZavoduCli(const Zavod& zavod, const QString& cesta, QTextStream& chyby) {
     const auto nelzeUlozit = [&](const QString& duvod) {
-        chyby << QStringLiteral("Soubor nelze uložit:\n\n%1\n\n%2\n").arg(cesta, duvod);
+        chyby << zpravaNelzeUlozit(cesta, duvod) << '\n';
         return false;
     };
     const SystemoveHodiny hodiny;

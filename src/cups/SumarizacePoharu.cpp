@@ -356,8 +356,7 @@ bool SumarizacePoharu::zapsatVystupy(const NastaveniSumarizace& nastaveni,
         if (chyba.isEmpty()) {
             zpravy.append({QStringLiteral("Export byl proveden do souboru:\n\n") + cesta});
         } else {
-            zpravy.append(
-                {QStringLiteral("Soubor nelze uložit:\n\n%1\n\n%2").arg(cesta, chyba), true});
+            zpravy.append({zpravaNelzeUlozit(cesta, chyba), true});
             zapsano = false;
         }
     };

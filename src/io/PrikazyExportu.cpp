@@ -49,7 +49,7 @@ VysledekExportu exportovatDoSlozky(Zavod& zavod, const QString& slozkaDat, const
     const QString chyba = duvod.isEmpty() ? exportovat(zavod, cesta, zapsat)
                                           : QStringLiteral("Složku nelze vytvořit. ") + duvod;
     if (!chyba.isEmpty())
-        return {false, QStringLiteral("Soubor nelze uložit:\n\n%1\n\n%2").arg(cesta, chyba)};
+        return {false, zpravaNelzeUlozit(cesta, chyba)};
     return {true, QStringLiteral("Export byl proveden do souboru:\n\n") + cesta};
 }
 

@@ -37,6 +37,10 @@ void prevzitSkupinu(const QString& cesta, QSaveFile& soubor) {
 
 } // namespace
 
+QString zpravaNelzeUlozit(const QString& cesta, const QString& duvod) {
+    return QStringLiteral("Soubor nelze uložit:\n\n%1\n\n%2").arg(cesta, duvod);
+}
+
 QString zapsatAtomicky(const QString& cesta, const QByteArray& bajty) {
     // The system's error number is taken at once, before anything else can
     // change it; the reason then looks at the path first.

@@ -9,6 +9,9 @@
 // it replaces. Returns an empty text on success, else the reason in Czech.
 QString zapsatAtomicky(const QString& cesta, const QByteArray& bajty);
 
+// The failure of a file the user asked to write, with its reason.
+QString zpravaNelzeUlozit(const QString& cesta, const QString& duvod);
+
 // Reads a whole file; false when it cannot be read.
 bool precistSoubor(const QString& cesta, QByteArray& bajty);
 

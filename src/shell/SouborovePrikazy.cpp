@@ -53,10 +53,6 @@ QString otazkaZmeny(const QString& cesta) {
         .arg(cesta);
 }
 
-QString zpravaNelzeUlozit(const QString& cesta, const QString& duvod) {
-    return QStringLiteral("Soubor nelze uložit:\n\n%1\n\n%2").arg(cesta, duvod);
-}
-
 } // namespace
 
 SouborovePrikazy::SouborovePrikazy(PracovniData& data, Dialogy& dialogy, Hodiny& hodiny,

@@ -1,6 +1,7 @@
 #include "print/ui/SystemovaTiskarna.h"
 
 #include "dialogs/Dialogy.h"
+#include "model/AtomickyZapis.h"
 #include "print/SouborTisku.h"
 #include "print/malovani/PdfZarizeni.h"
 
@@ -81,8 +82,7 @@ void SystemovaTiskarna::dokoncitTisk() {
     if (QFileInfo(m_cestaPdf).size() == 0)
         QFile::remove(m_cestaPdf);
     if (!chyba.isEmpty()) {
-        m_dialogy.selhani(
-            QStringLiteral("Soubor nelze uložit:\n\n%1\n\n%2").arg(m_cestaPdf, chyba));
+        m_dialogy.selhani(zpravaNelzeUlozit(m_cestaPdf, chyba));
         return;
     }
     if (!vytisknuto)

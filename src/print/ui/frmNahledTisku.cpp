@@ -2,6 +2,7 @@
 
 #include "dialogs/Dialogy.h"
 #include "dialogs/ui/OknoNaObrazovce.h"
+#include "model/AtomickyZapis.h"
 #include "model/DuvodChyby.h"
 #include "print/SouborTisku.h"
 #include "print/ZaznamTisku.h"
@@ -252,8 +253,7 @@ void frmNahledTisku::ulozitPdf() {
         return;
     const QString chyba = ulozitDoPdf(cesta);
     if (!chyba.isEmpty()) {
-        m_dialogy.selhani(QStringLiteral("Soubor nelze uložit:\n\n%1\n\n%2")
-                              .arg(QDir::toNativeSeparators(cesta), chyba));
+        m_dialogy.selhani(zpravaNelzeUlozit(QDir::toNativeSeparators(cesta), chyba));
         return;
     }
     m_dialogy.upozorneni(QStringLiteral("Tisk byl uložen do souboru:\n\n") +
