@@ -108,7 +108,8 @@ public:
 
     // Waits for the next request as long as a connection may be idle.
     bool pockatNaPozadavek() const {
-        return maData() || cekat(POLLIN, std::chrono::seconds(m_limity.casNecinnostiSekund));
+        return maData() ||
+               cekat(POLLIN, Hodiny::now() + std::chrono::seconds(m_limity.casNecinnostiSekund));
     }
     // A request begins: its time and its bytes start anew.
     void zacitPozadavek() {
@@ -119,10 +120,10 @@ public:
     bool prekroceno() const { return m_prekroceno; }
 
     bool is_readable() const override {
-        return m_zbyvaBajtu > 0 && (maData() || cekat(POLLIN, zbyvajiciCas()));
+        return m_zbyvaBajtu > 0 && (maData() || cekat(POLLIN, m_konec));
     }
     bool is_writable() const override {
-        return cekat(POLLOUT, std::chrono::seconds(m_limity.casCteniSekund));
+        return cekat(POLLOUT, Hodiny::now() + std::chrono::seconds(m_limity.casCteniSekund));
     }
     ssize_t read(char* cil, size_t velikost) override {
         if (m_zbyvaBajtu == 0) {
@@ -130,7 +131,7 @@ public:
             return -1;
         }
         if (!maData()) {
-            if (!cekat(POLLIN, zbyvajiciCas())) {
+            if (!cekat(POLLIN, m_konec)) {
                 m_prekroceno = true;
                 return -1;
             }
@@ -163,13 +164,8 @@ private:
     using Hodiny = std::chrono::steady_clock;
 
     bool maData() const { return m_zacatek < m_konecDat; }
-    std::chrono::milliseconds zbyvajiciCas() const {
-        return std::max(
-            std::chrono::milliseconds(0),
-            std::chrono::duration_cast<std::chrono::milliseconds>(m_konec - Hodiny::now()));
-    }
-    bool cekat(short udalost, std::chrono::milliseconds cas) const {
-        const Hodiny::time_point konec = Hodiny::now() + cas;
+    // Whether the event comes before `konec`.
+    bool cekat(short udalost, Hodiny::time_point konec) const {
         for (;;) {
             pollfd p{m_soket, udalost, 0};
             const auto zbyva =
